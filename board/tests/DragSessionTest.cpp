@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "DialGeometry.h"
+#include "DragSession.h"
+#include "ScriptedRandom.h"
+
+namespace quartigiro {
+namespace {
+
+using Kind = Surface::Kind;
+
+// A question open with the sun on numeral 2, clockwise: the answer is 5.
+class DragSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        random.pushQuestion(1, 2);
+        game.gioca();
+        game.stato.fattore = 15.25f;
+        ASSERT_TRUE(drag.press(game.elementi, {Kind::Sun, 2}));
+    }
+
+    // The window point of a dial point.
+    static WindowPoint window(float x, float y) { return {x + 10, y + 10}; }
+
+    const ElementModel& e() const { return game.elementi; }
+
+    testing::ScriptedRandom random;
+    Game game{random};
+    DragSession drag;
+};
+
+TEST_F(DragSessionTest, OverTheBareDialTheStartSunHidesAndTheGreenHandFollowsThePointer) {
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    EXPECT_FALSE(e().Image1[2].visible);
+    EXPECT_TRUE(e().lnDopo.visible);
+    EXPECT_EQ(e().lnDopo.end, (DialPoint{200, 120}));
+    EXPECT_EQ(drag.pointer(e()), DragIcon::Sun);
+}
+
+TEST_F(DragSessionTest, OverANumeralTheHandEndIsTheTwipsOverFattorePlusTheTargetsPlace) {
+    // 12 px right of and 20 px below lbl5's corner (216, 264): 180 and 300 twips.
+    drag.moveTo(game, {Kind::NumeralTarget, 5}, window(228, 284));
+    EXPECT_TRUE(e().lnDopo.visible);
+    EXPECT_FLOAT_EQ(e().lnDopo.end.x, 180 / 15.25f + 216);
+    EXPECT_FLOAT_EQ(e().lnDopo.end.y, 300 / 15.25f + 264);
+    EXPECT_TRUE(e().Image1[2].visible) << "straight from the sun to a numeral: never hidden";
+}
+
+TEST_F(DragSessionTest, OffTheDialTheSunReturnsThePointerIsACloudAndTheSadFaceShows) {
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    drag.moveTo(game, {Kind::Form1}, {400, 300});
+    EXPECT_TRUE(e().Image1[2].visible);
+    EXPECT_EQ(drag.pointer(e()), DragIcon::Cloud);
+    EXPECT_TRUE(e().imgNo.visible);
+    EXPECT_EQ(e().lnDopo.end, (DialPoint{400, 300})) << "window pixels taken as dial pixels";
+
+    drag.moveTo(game, {Kind::Picture1}, window(300, 120));
+    EXPECT_FALSE(e().Image1[2].visible);
+    EXPECT_EQ(drag.pointer(e()), DragIcon::Sun) << "the last surface entered decides";
+    EXPECT_TRUE(e().imgNo.visible) << "the sad face stays until the next outcome";
+}
+
+TEST_F(DragSessionTest, OverOtherControlsNothingChanges) {
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    const ElementModel before = e();
+    drag.moveTo(game, {Kind::Panel}, {420, 100});
+    drag.moveTo(game, {Kind::Button}, {440, 250});
+    // Leaving the dial for a panel is one more DragOver of the dial, at the new point.
+    EXPECT_FALSE(e().Image1[2].visible);
+    EXPECT_EQ(e().lnDopo.end, (DialPoint{410, 90}));
+    EXPECT_EQ(e().imgNo, before.imgNo);
+}
+
+struct DropCase {
+    const char* where;
+    Surface surface;
+    bool sunBack;
+    bool sadFace;
+    int punti;
+    friend std::ostream& operator<<(std::ostream& out, const DropCase& c) { return out << c.where; }
+};
+
+class DropOn : public DragSessionTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropOn, HandlesTheDropAsItsSurfaceSays) {
+    const DropCase& c = GetParam();
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    drag.release(game, c.surface, {300, 300});
+    EXPECT_FALSE(drag.isActive());
+    EXPECT_EQ(e().Image1[2].visible, c.sunBack);
+    EXPECT_EQ(e().imgNo.visible, c.sadFace);
+    EXPECT_EQ(game.stato.punti, c.punti);
+    EXPECT_EQ(game.stato.tentativi, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, DropOn,
+    ::testing::Values(DropCase{"the right numeral", {Kind::NumeralTarget, 5}, false, false, 1},
+                      DropCase{"a wrong numeral", {Kind::NumeralTarget, 8}, true, true, -1},
+                      DropCase{"the start numeral", {Kind::NumeralTarget, 2}, true, true, -1},
+                      DropCase{"the bare dial", {Kind::Picture1}, true, true, 0},
+                      DropCase{"the background", {Kind::Form1}, true, true, 0},
+                      DropCase{"a panel", {Kind::Panel}, true, true, 0},
+                      DropCase{"the corner cloud", {Kind::Image2}, true, true, 0},
+                      DropCase{"a button", {Kind::Button}, false, false, 0}));
+
+TEST_F(DragSessionTest, ADropOnAButtonOnlyHidesTheGreenHand) {
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    drag.moveTo(game, {Kind::Button}, {440, 250});
+    ElementModel expected = e();
+    expected.lnDopo.visible = false;
+    drag.release(game, {Kind::Button}, {440, 250});
+    EXPECT_EQ(e(), expected);
+}
+
+TEST(DragSession, OnlyAVisibleArmedSunStartsADrag) {
+    testing::ScriptedRandom random;
+    Game game{random};
+    random.pushQuestion(1, 0);
+    game.gioca();
+    game.rilascia(3);  // right: every visible sun is now unarmed
+    DragSession drag;
+    EXPECT_FALSE(drag.press(game.elementi, {Kind::Sun, 3}));
+    EXPECT_FALSE(drag.press(game.elementi, {Kind::Sun, 0}));
+    EXPECT_FALSE(drag.press(game.elementi, {Kind::Image3}));
+    EXPECT_FALSE(drag.press(game.elementi, {Kind::Picture1}));
+    EXPECT_FALSE(drag.isActive());
+}
+
+}  // namespace
+}  // namespace quartigiro
