@@ -1,8 +1,21 @@
 #include "Form1.h"
 
+#include <QDesktopServices>
+#include <QGroupBox>
 #include <QGuiApplication>
-#include <QPalette>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QUrl>
+
+#include "DialGeometry.h"
+#include "DialWidget.h"
+#include "DragController.h"
+#include "HelpText.h"
+#include "LinkWidget.h"
+#include "PictureWidget.h"
 
 namespace quartigiro {
 
@@ -10,23 +23,266 @@ namespace {
 
 // The authors' credit follows the title in the caption.
 constexpr char kCaption[] = "Quartigiro - di Quartigiro contributors";
+
 const QColor kPaleGreen{192, 255, 192};
+const QColor kLightGreen{128, 255, 128};
+const QColor kTextRed{255, 0, 0};
+
+// Where the controls of the window lie, in logical pixels of their container.
+constexpr QRect kShape2{344, 192, 177, 49};
+constexpr QLine kLine1{432, 192, 432, 240};
+constexpr QRect kLblTenta{384, 216, 11, 18};
+constexpr QRect kLblPunti{472, 216, 11, 18};
+
+// Sizes are in pixels as the design has them at 96 dpi (8.25 pt = 11 px, 9.75 pt = 13 px,
+// 12 pt = 16 px), so texts fit the pixel layout whatever the screen's dpi.
+QFont designFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QPushButton* makeButton(const char* name, const char* caption, QRect place, const QColor& face,
+                        int fontPixels, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place);
+    button->setFont(designFont(fontPixels, true));
+    setColour(button, QPalette::Button, face);
+    return button;
+}
+
+enum class Anchor { Left, Centre, Right };
+
+// A label sized to its text that keeps its design edge or centre wherever the text grows.
+void fitToText(QLabel* label, QRect design, Anchor anchor) {
+    const QSize size = label->sizeHint();
+    int left = design.left();
+    if (anchor == Anchor::Centre) {
+        left += (design.width() - size.width()) / 2;
+    } else if (anchor == Anchor::Right) {
+        left = design.left() + design.width() - size.width();
+    }
+    label->setGeometry(left, design.top(), size.width(), size.height());
+}
+
+QLabel* makeLabel(const char* name, const char* caption, QRect design, Anchor anchor,
+                  const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setFont(font);
+    label->setAlignment(anchor == Anchor::Centre  ? Qt::AlignCenter
+                        : anchor == Anchor::Right ? (Qt::AlignRight | Qt::AlignVCenter)
+                                                  : (Qt::AlignLeft | Qt::AlignVCenter));
+    fitToText(label, design, anchor);
+    return label;
+}
+
+PictureWidget* makePicture(const char* name, Artwork artwork, QRect place, QWidget* parent) {
+    auto* picture = new PictureWidget(artwork, place.size(), parent);
+    picture->setObjectName(QString::fromUtf8(name));
+    picture->move(place.topLeft());
+    picture->hide();
+    return picture;
+}
 
 }  // namespace
 
-Form1::Form1(RandomSource& random, QWidget* parent)
+Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       game_(random) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kPaleGreen);
-    setPalette(palette);
+    setWindowIcon(applicationIcon());
+    setColour(this, QPalette::Window, kPaleGreen);
     setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    // Created back to front: later siblings are drawn over earlier ones.
+    const QFont small = designFont(11, false);
+    const QFont smallBold = designFont(11, true);
+    const QFont mediumBold = designFont(13, true);
+    const QFont largeBold = designFont(16, true);
+
+    Label2 = makeLabel("Label2", "PUNTEGGIO", {432, 192, 85, 16}, Anchor::Centre, mediumBold, this);
+    lblPunti = makeLabel("lblPunti", "0", kLblPunti, Anchor::Centre, largeBold, this);
+    setColour(lblPunti, QPalette::WindowText, kTextRed);
+    Label3 = makeLabel("Label3", "TENTATIVI", {352, 192, 76, 16}, Anchor::Centre, mediumBold, this);
+    lblTenta = makeLabel("lblTenta", "0", kLblTenta, Anchor::Centre, largeBold, this);
+
+    lblSito = new LinkWidget(this);
+    lblSito->setObjectName(QStringLiteral("lblSito"));
+    lblSito->setFont(small);
+    lblSito->move(368, 304);
+
+    lblHelp = new QLabel(this);
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->setGeometry(8, 352, 521, 121);
+    lblHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHelp->setWordWrap(true);
+    lblHelp->setFont(small);
+    lblHelp->setAutoFillBackground(true);
+    setColour(lblHelp, QPalette::Window, kLightGreen);
+
+    Picture1 = new DialWidget(game_.elementi, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(dial::kLeft, dial::kTop);
+
+    Frame1 = new QGroupBox(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(344, 8, 193, 169);
+    Frame1->setFont(smallBold);
+    setColour(Frame1, QPalette::WindowText, kTextRed);
+    imgAnti = makePicture("imgAnti", Artwork::Antiorario, {88, 24, 97, 88}, Frame1);
+    imgOrario = makePicture("imgOrario", Artwork::Orario, {88, 24, 97, 88}, Frame1);
+    imgHappy = makePicture("imgHappy", Artwork::Happy, {32, 120, 32, 32}, Frame1);
+    imgNo = makePicture("imgNo", Artwork::Sad, {32, 120, 32, 32}, Frame1);
+    // "90" ends where "° in " begins, so the two read as one text in any font.
+    lblGradi = makeLabel("lblGradi", "90", {23, 48, 18, 16}, Anchor::Right, mediumBold, Frame1);
+    Label4 = makeLabel("Label4", "° in ", {40, 48, 28, 16}, Anchor::Left, mediumBold, Frame1);
+    setColour(lblGradi, QPalette::WindowText, kTextRed);
+    setColour(Label4, QPalette::WindowText, kTextRed);
+    Command1 = makeButton("Command1", "GIOCA", {96, 128, 73, 25}, QColor(0, 255, 0), 16, Frame1);
+
+    Command2 =
+        makeButton("Command2", "AGGIORNA", {344, 248, 89, 25}, QColor(255, 255, 0), 13, this);
+    Command3 = makeButton("Command3", "ESCI", {440, 248, 81, 25}, QColor(255, 0, 0), 13, this);
+
+    setTabOrder(Picture1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    Picture1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::gioca);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        game_.azzera();
+        showModel();
+    });
+    connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(lblSito, &LinkWidget::pointerMoved, this, [this] {
+        game_.elementi.lblSito.foreColor = kRed;
+        game_.elementi.lblSito.bold = true;
+        showLink();
+    });
+    connect(lblSito, &LinkWidget::clicked, this, &Form1::openWebAddress);
+
+    drag_ = new DragController(
+        game_, Picture1, this, [this](QPointF p) { return surfaceAt(p); }, [this] { showModel(); });
+
+    // Start-up: the suns and the markers hide, the help and the address show.
+    for (int k = 0; k < kPositions; ++k) {
+        game_.elementi.Label1[k].visible = false;
+        game_.elementi.Image1[k].visible = false;
+    }
+    game_.elementi.lblHelp.caption = kHelpText;
+    game_.elementi.lblSito.caption = webAddress.toStdString();
+    lblHelp->setText(QString::fromStdString(game_.elementi.lblHelp.caption));
+    showModel();
+
     resize(kClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+Surface Form1::surfaceAt(QPointF windowPos) const {
+    const QWidget* child = childAt(windowPos.toPoint());
+    if (child == nullptr) {
+        return {Surface::Kind::Form1};
+    }
+    if (child == Picture1) {
+        const WindowPoint p{static_cast<float>(windowPos.x()), static_cast<float>(windowPos.y())};
+        return hitTest(game_.elementi, dialPointAt(p));
+    }
+    if (child == Command1 || child == Command2 || child == Command3) {
+        return {Surface::Kind::Button};
+    }
+    return {Surface::Kind::Panel};
+}
+
+void Form1::gioca() {
+    // Outer width in twips (frame included) over client width in pixels: a little above 15
+    // on a framed window.
+    constexpr int kTwipsPerPixel = 15;
+    game_.stato.fattore =
+        static_cast<float>(frameGeometry().width() * kTwipsPerPixel) / static_cast<float>(width());
+    game_.gioca();
+    showModel();
+}
+
+void Form1::showModel() {
+    const ElementModel& e = game_.elementi;
+    Picture1->refresh();
+    imgHappy->setVisible(e.imgHappy.visible);
+    imgNo->setVisible(e.imgNo.visible);
+    imgOrario->setVisible(e.imgOrario.visible);
+    imgAnti->setVisible(e.imgAnti.visible);
+    const QString tenta = QString::fromStdString(e.lblTenta.caption);
+    const QString punti = QString::fromStdString(e.lblPunti.caption);
+    if (lblTenta->text() != tenta || lblPunti->text() != punti) {
+        lblTenta->setText(tenta);
+        lblPunti->setText(punti);
+        placeCounters();
+    }
+    showLink();
+}
+
+void Form1::placeCounters() {
+    // The counters grow about their centres, so that even "-32768" stays within its half of
+    // the scoreboard.
+    fitToText(lblTenta, kLblTenta, Anchor::Centre);
+    fitToText(lblPunti, kLblPunti, Anchor::Centre);
+}
+
+void Form1::showLink() {
+    const LinkWidget& shown = *lblSito;
+    const auto& link = game_.elementi.lblSito;
+    const QString caption = QString::fromStdString(link.caption);
+    const QColor colour(link.foreColor.red, link.foreColor.green, link.foreColor.blue);
+    if (shown.text() == caption && shown.font().bold() == link.bold &&
+        shown.palette().color(QPalette::WindowText) == colour) {
+        return;
+    }
+    QFont font = lblSito->font();
+    font.setBold(link.bold);
+    lblSito->setFont(font);
+    setColour(lblSito, QPalette::WindowText, colour);
+    lblSito->setText(caption);
+    lblSito->adjustSize();
+}
+
+void Form1::openWebAddress() {
+    // Opened by the desktop's own handler, never through a shell; a failure is not reported.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(game_.elementi.lblSito.caption)));
+}
+
+void Form1::paintEvent(QPaintEvent* /*event*/) {
+    // The scoreboard's outline and divider, drawn on the background like the lines they are:
+    // a point on them belongs to the window.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(kShape2.adjusted(0, 0, -1, -1));
+    painter.drawLine(kLine1);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    // Only the bare background turns the link back to blue; moving over another control leaves
+    // it as it is.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        game_.elementi.lblSito.foreColor = kBlue;
+        game_.elementi.lblSito.bold = false;
+        showLink();
     }
 }
 

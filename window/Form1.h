@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "Game.h"
+#include "Surface.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace quartigiro {
 
-// The game's one window.
+class DialWidget;
+class DragController;
+class LinkWidget;
+class PictureWidget;
+
+// The game's one window: the dial on the left, the instruction frame, the scoreboard and the
+// buttons on the right, the help across the bottom. Every control shows what the element model
+// says; the buttons, the link and the drag only call into the game and then show the model.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -14,13 +27,48 @@ public:
     // The client area as designed, in logical pixels.
     static constexpr QSize kClientSize{544, 481};
 
-    // The random source must outlive the window.
-    explicit Form1(RandomSource& random, QWidget* parent = nullptr);
+    // The random source must outlive the window. `webAddress` is both the link's caption and
+    // the address it opens.
+    Form1(RandomSource& random, const QString& webAddress, QWidget* parent = nullptr);
 
     const Game& game() const { return game_; }
 
+    // What a drag finds at a point of the client area: the dial's own hit test on the dial, a
+    // button or another control elsewhere, and the window background where there is no control
+    // (and beyond the window's edge, which the pointer can only reach across it).
+    Surface surfaceAt(QPointF windowPos) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
+    void gioca();
+    void showModel();
+    void showLink();
+    void placeCounters();
+    void openWebAddress();
+
     Game game_;
+
+    DialWidget* Picture1;
+    QGroupBox* Frame1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QLabel* lblGradi;
+    QLabel* Label4;
+    PictureWidget* imgNo;
+    PictureWidget* imgHappy;
+    PictureWidget* imgOrario;
+    PictureWidget* imgAnti;
+    QLabel* Label3;
+    QLabel* Label2;
+    QLabel* lblTenta;
+    QLabel* lblPunti;
+    QLabel* lblHelp;
+    LinkWidget* lblSito;
+    DragController* drag_;
 };
 
 }  // namespace quartigiro

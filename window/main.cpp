@@ -4,6 +4,7 @@
 
 #include "ClockSeededRandom.h"
 #include "Form1.h"
+#include "WebAddress.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     const auto entropy =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     quartigiro::ClockSeededRandom random(systemClockTicks, entropy);
-    quartigiro::Form1 form(random);
+    quartigiro::Form1 form(random, QString::fromUtf8(quartigiro::kWebAddress));
     form.show();
     return QApplication::exec();
 }

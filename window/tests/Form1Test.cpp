@@ -14,7 +14,7 @@ namespace {
 class Form1Test : public ::testing::Test {
 protected:
     testing::ScriptedRandom random;
-    Form1 form{random};
+    Form1 form{random, QStringLiteral("https://www.example.org")};
 };
 
 TEST_F(Form1Test, OpensCentredWithItsCaptionAndDesignedClientArea) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "DialGeometry.h"
+#include "ElementModel.h"
+
+namespace quartigiro {
+
+// Picture1: the clock dial and everything on it, drawn from the element model. It holds no game
+// state of its own; it only remembers what it last showed, so that a change repaints just the
+// pixels it touches.
+class DialWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // The model must outlive the widget.
+    explicit DialWidget(const ElementModel& model, QWidget* parent = nullptr);
+
+    // Schedules a repaint of every element whose look changed since the last call: the union
+    // of its old and new rectangles. Cheap when nothing changed.
+    void refresh();
+
+    // A rectangle of the dial's client area, in widget coordinates, grown to whole pixels.
+    static QRect toWidget(DialRect rect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintFrame(QPainter& painter) const;
+
+    const ElementModel& model_;
+    ElementModel shown_;
+};
+
+}  // namespace quartigiro

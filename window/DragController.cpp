@@ -1,0 +1,123 @@
+#include "DragController.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "Artwork.h"
+
+namespace quartigiro {
+
+namespace {
+
+WindowPoint toWindowPoint(QPointF p) {
+    return {static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+}  // namespace
+
+DragController::DragController(Game& game, QWidget* dial, QWidget* window, SurfaceAt surfaceAt,
+                               std::function<void()> modelChanged)
+    : QObject(dial),
+      game_(game),
+      dial_(dial),
+      window_(window),
+      surfaceAt_(std::move(surfaceAt)),
+      modelChanged_(std::move(modelChanged)) {
+    dial_->installEventFilter(this);
+}
+
+DragController::~DragController() {
+    if (pointerShown_) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+bool DragController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != dial_) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                press(dial_->mapTo(window_, mouse->position()));
+            }
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (isDragging()) {
+                move(dial_->mapTo(window_, mouse->position()));
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && isDragging()) {
+                release(dial_->mapTo(window_, mouse->position()));
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Hide:
+            cancel();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void DragController::press(QPointF windowPos) {
+    // A press while a drag is on means its release never reached us (the window lost the
+    // mouse): that drag is over.
+    cancel();
+    if (session_.press(game_.elementi, surfaceAt_(windowPos))) {
+        showPointer();
+    }
+}
+
+void DragController::move(QPointF windowPos) {
+    session_.moveTo(game_, surfaceAt_(windowPos), toWindowPoint(windowPos));
+    showPointer();
+    modelChanged_();
+}
+
+void DragController::release(QPointF windowPos) {
+    session_.release(game_, surfaceAt_(windowPos), toWindowPoint(windowPos));
+    showPointer();
+    modelChanged_();
+}
+
+void DragController::cancel() {
+    session_.cancel();
+    showPointer();
+}
+
+// The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise.
+void DragController::showPointer() {
+    const std::optional<DragIcon> wanted =
+        isDragging() ? std::optional(session_.pointer(game_.elementi)) : std::nullopt;
+    if (wanted == pointerShown_) {
+        return;
+    }
+    if (!wanted) {
+        QGuiApplication::restoreOverrideCursor();
+    } else {
+        constexpr int kSize = 32;
+        const QPixmap pixmap =
+            artworkPixmap(*wanted == DragIcon::Sun ? Artwork::Sun : Artwork::Cloud, {kSize, kSize},
+                          dial_->devicePixelRatioF());
+        const QCursor cursor(pixmap, kSize / 2, kSize / 2);
+        if (pointerShown_) {
+            QGuiApplication::changeOverrideCursor(cursor);
+        } else {
+            QGuiApplication::setOverrideCursor(cursor);
+        }
+    }
+    pointerShown_ = wanted;
+}
+
+}  // namespace quartigiro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace quartigiro {
+
+// lblSito: a label that reports the pointer moving over it and a click on it. How it looks is
+// up to its owner.
+class LinkWidget : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LinkWidget(QWidget* parent);
+
+signals:
+    void pointerMoved();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace quartigiro
