@@ -1,0 +1,86 @@
+// Runs with QT_SCALE_FACTOR=2: the window must be drawn at the screen's resolution, not blown
+// up from a 1x drawing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+
+#include "WindowFixture.h"
+
+namespace quartigiro {
+namespace {
+
+bool isHubRed(const QColor& c) {
+    return c.red() > 245 && c.green() < 10 && c.blue() < 10;
+}
+bool isDialYellow(const QColor& c) {
+    return c.red() > 230 && c.green() > 170 && c.blue() < 200;
+}
+
+// The longest run of pixels along a row that are neither `inside` nor `outside`: the width of
+// the soft edge between the two. Drawn at the device's resolution an edge is at most one or two
+// pixels soft; blown up from 1x it spreads over three or more.
+template <typename Inside, typename Outside>
+int softestEdge(const QImage& image, int y, int x0, int x1, Inside inside, Outside outside) {
+    int longest = 0;
+    int run = 0;
+    for (int x = x0; x <= x1; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (inside(c) || outside(c)) {
+            run = 0;
+        } else {
+            longest = std::max(longest, ++run);
+        }
+    }
+    return longest;
+}
+
+class HiDpi : public testing::WindowFixture {
+protected:
+    QImage shot() {
+        const QImage image = form.grab().toImage();
+        EXPECT_EQ(image.devicePixelRatio(), 2.0);
+        return image;
+    }
+};
+
+TEST_F(HiDpi, TheWindowIsGrabbedAtTwiceItsSize) {
+    EXPECT_EQ(shot().size(), QSize(2 * 544, 2 * 481));
+}
+
+TEST_F(HiDpi, TheHubsEdgeIsSharp) {
+    // The hub: a 17 px disc centred near (162, 167) on the dial; a row through its middle,
+    // in device pixels, from the yellow on its left to the yellow on its right.
+    const QImage image = shot();
+    const int y = 2 * (10 + 167);
+    const int edge = softestEdge(image, y, 2 * (10 + 146), 2 * (10 + 178), isHubRed, isDialYellow);
+    EXPECT_GE(edge, 0);
+    EXPECT_LE(edge, 2);
+    // Both the hub and the yellow around it are really on that row.
+    EXPECT_TRUE(isHubRed(image.pixelColor(2 * (10 + 162), y)));
+    EXPECT_TRUE(isDialYellow(image.pixelColor(2 * (10 + 148), y)));
+}
+
+TEST_F(HiDpi, ANumeralsEdgeIsSharp) {
+    // The 9 sits in the box (16, 144, 33, 41) of the dial; a row through its stem, from inside
+    // the rim to the yellow beyond it.
+    const QImage image = shot();
+    auto isNumeralRed = [](const QColor& c) { return c.red() > 180 && c.green() < 60; };
+    const int y = 2 * (10 + 168);
+    EXPECT_LE(softestEdge(image, y, 2 * (10 + 22), 2 * (10 + 49), isNumeralRed, isDialYellow), 2);
+    EXPECT_TRUE(isNumeralRed(image.pixelColor(2 * (10 + 36), y)));
+}
+
+TEST_F(HiDpi, TheDragPointerIsDrawnForTheScreen) {
+    ask(1, 0);
+    press(middleOfSun(0));
+    moveTo(onDial(200, 100));
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(pointer->pixmap().size(), QSize(64, 64));
+    release(onDial(200, 100));
+}
+
+}  // namespace
+}  // namespace quartigiro
