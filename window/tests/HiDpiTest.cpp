@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "Artwork.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -18,8 +19,8 @@ bool isDialYellow(const QColor& c) {
 }
 
 // The longest run of pixels along a row that are neither `inside` nor `outside`: the width of
-// the soft edge between the two. Drawn at the device's resolution an edge is at most one or two
-// pixels soft; blown up from 1x it spreads over three or more.
+// the soft edge between the two. Where an edge crosses a row steeply, as on these rows, drawing
+// at the device's resolution leaves one soft pixel; a 1x drawing blown up leaves two or more.
 template <typename Inside, typename Outside>
 int softestEdge(const QImage& image, int y, int x0, int x1, Inside inside, Outside outside) {
     int longest = 0;
@@ -54,21 +55,23 @@ TEST_F(HiDpi, TheHubsEdgeIsSharp) {
     const QImage image = shot();
     const int y = 2 * (10 + 167);
     const int edge = softestEdge(image, y, 2 * (10 + 146), 2 * (10 + 178), isHubRed, isDialYellow);
-    EXPECT_GE(edge, 0);
-    EXPECT_LE(edge, 2);
+    EXPECT_LE(edge, 1);
     // Both the hub and the yellow around it are really on that row.
     EXPECT_TRUE(isHubRed(image.pixelColor(2 * (10 + 162), y)));
     EXPECT_TRUE(isDialYellow(image.pixelColor(2 * (10 + 148), y)));
 }
 
-TEST_F(HiDpi, ANumeralsEdgeIsSharp) {
-    // The 9 sits in the box (16, 144, 33, 41) of the dial; a row through its stem, from inside
-    // the rim to the yellow beyond it.
-    const QImage image = shot();
-    auto isNumeralRed = [](const QColor& c) { return c.red() > 180 && c.green() < 60; };
-    const int y = 2 * (10 + 168);
-    EXPECT_LE(softestEdge(image, y, 2 * (10 + 22), 2 * (10 + 49), isNumeralRed, isDialYellow), 2);
-    EXPECT_TRUE(isNumeralRed(image.pixelColor(2 * (10 + 36), y)));
+TEST_F(HiDpi, TheNumeralsAreDrawnForTheScreenNotBlownUpFrom1x) {
+    // The box of the 9 on the dial, (16, 144, 33, 41), with nothing drawn over it.
+    const QRect nine(2 * 16, 2 * 144, 2 * 33, 2 * 41);
+    const QImage onScreen = shot().copy(nine.translated(2 * 10, 2 * 10));
+    const QImage sharp = artworkPixmap(Artwork::Dial, {324, 328}, 2).toImage().copy(nine);
+    const QImage blownUp =
+        artworkPixmap(Artwork::Dial, {324, 328}, 1).toImage().scaled(2 * 324, 2 * 328).copy(nine);
+    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+              sharp.convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(onScreen.convertToFormat(QImage::Format_RGB32),
+              blownUp.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(HiDpi, TheDragPointerIsDrawnForTheScreen) {
