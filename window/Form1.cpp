@@ -169,7 +169,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
         game_.azzera();
         showModel();
     });
-    connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(lblSito, &LinkWidget::pointerMoved, this, [this] {
         game_.elementi.lblSito.foreColor = kRed;
         game_.elementi.lblSito.bold = true;

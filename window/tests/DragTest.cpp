@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <ostream>
+#include <vector>
+
+#include "Artwork.h"
+#include "WindowFixture.h"
+
+namespace quartigiro {
+namespace {
+
+// Window points of the places a drag goes through, with the question "clockwise from 2" open:
+// the sun sits on 2 and the answer is 5.
+constexpr QPoint onDial(int x, int y) {
+    return {x + 10, y + 10};
+}
+constexpr QPoint kStartSun = onDial(272, 104);
+constexpr QPoint kBareDial = onDial(200, 120);
+constexpr QPoint kNumeral5 = onDial(224, 276);
+constexpr QPoint kNumeral2 = onDial(276, 108);  // under the start sun
+constexpr QPoint kNumeral8 = onDial(56, 228);
+constexpr QPoint kBackground{340, 300};
+constexpr QPoint kFrame{354, 108};
+constexpr QPoint kHelpBox{200, 420};
+constexpr QPoint kAggiorna{388, 260};
+constexpr QPoint kScoreLabel{476, 226};
+
+enum class Pointer { Normal, Sun, Cloud };
+
+class DragTest : public testing::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ask(1, 2);
+    }
+
+    Pointer pointer() const {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        if (cursor == nullptr) {
+            return Pointer::Normal;
+        }
+        const QImage shown = cursor->pixmap().toImage();
+        const qreal ratio = form.devicePixelRatioF();
+        if (shown == artworkPixmap(Artwork::Sun, {32, 32}, ratio).toImage()) {
+            return Pointer::Sun;
+        }
+        EXPECT_EQ(shown, artworkPixmap(Artwork::Cloud, {32, 32}, ratio).toImage());
+        return Pointer::Cloud;
+    }
+};
+
+struct DragCase {
+    const char* what;
+    std::vector<QPoint> path;  // from the press on the start sun; the release is at the end
+    int punti;
+    bool happy;
+    bool sad;
+    bool startSunShows;
+    bool startSunArmed;
+    bool greenHand;
+    friend std::ostream& operator<<(std::ostream& out, const DragCase& c) { return out << c.what; }
+};
+
+class DragAndDrop : public DragTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragAndDrop, EndsAsTheSurfaceUnderThePointerSays) {
+    const DragCase& c = GetParam();
+    press(kStartSun);
+    for (const QPoint& p : c.path) {
+        moveTo(p);
+    }
+    release(c.path.back());
+
+    EXPECT_EQ(stato().punti, c.punti);
+    EXPECT_EQ(stato().tentativi, 1);
+    EXPECT_EQ(e().imgHappy.visible, c.happy);
+    EXPECT_EQ(e().imgNo.visible, c.sad);
+    EXPECT_EQ(e().Image1[2].visible, c.startSunShows);
+    EXPECT_EQ(e().Image1[2].automaticDrag, c.startSunArmed);
+    EXPECT_EQ(e().lnDopo.visible, c.greenHand);
+    EXPECT_EQ(pointer(), Pointer::Normal) << "the normal pointer comes back on release";
+    EXPECT_EQ(form.findChild<QLabel*>("lblPunti")->text(), QString::number(c.punti));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DragAndDrop,
+    ::testing::Values(
+        DragCase{"through the bare dial to the answer",
+                 {kBareDial, kNumeral5},
+                 1,
+                 true,
+                 false,
+                 false,
+                 false,
+                 true},
+        DragCase{"straight onto the answer", {kNumeral5}, 1, true, false, true, false, true},
+        DragCase{
+            "to the start numeral", {kBareDial, kNumeral2}, -1, false, true, true, true, false},
+        DragCase{"to a wrong numeral", {kBareDial, kNumeral8}, -1, false, true, true, true, false},
+        DragCase{"back onto the bare dial",
+                 {kBareDial, kBackground, kBareDial},
+                 0,
+                 false,
+                 true,
+                 true,
+                 true,
+                 false},
+        DragCase{
+            "onto the background", {kBareDial, kBackground}, 0, false, true, true, true, false},
+        DragCase{"onto the help box", {kBareDial, kHelpBox}, 0, false, true, true, true, false},
+        DragCase{"onto the frame", {kBareDial, kFrame}, 0, false, true, true, true, false},
+        DragCase{"onto a score label", {kBareDial, kScoreLabel}, 0, false, true, true, true, false},
+        DragCase{"onto a button across the dial",
+                 {kBareDial, kAggiorna},
+                 0,
+                 false,
+                 false,
+                 false,
+                 true,
+                 false},
+        DragCase{"onto a button across the background",
+                 {kBareDial, kBackground, kAggiorna},
+                 0,
+                 false,
+                 true,
+                 true,
+                 true,
+                 false}));
+
+TEST_F(DragTest, ThePointerIsTheSunOverTheDialAndACloudOffIt) {
+    EXPECT_EQ(pointer(), Pointer::Normal);
+    press(kStartSun);
+    EXPECT_EQ(pointer(), Pointer::Sun);
+    moveTo(kBareDial);
+    EXPECT_EQ(pointer(), Pointer::Sun);
+    EXPECT_FALSE(e().Image1[2].visible);
+    EXPECT_EQ(e().lnDopo.end, (DialPoint{200, 120}));
+
+    moveTo(kBackground);
+    EXPECT_EQ(pointer(), Pointer::Cloud);
+    EXPECT_TRUE(e().Image1[2].visible);
+    EXPECT_TRUE(e().imgNo.visible);
+    EXPECT_EQ(e().lnDopo.end, (DialPoint{340, 300})) << "window pixels used as dial pixels";
+
+    moveTo(kHelpBox);
+    EXPECT_EQ(pointer(), Pointer::Cloud) << "other controls change nothing";
+
+    moveTo(kBareDial);
+    EXPECT_EQ(pointer(), Pointer::Sun);
+    EXPECT_FALSE(e().Image1[2].visible);
+    release(kNumeral5);
+    EXPECT_EQ(pointer(), Pointer::Normal);
+}
+
+TEST_F(DragTest, OverANumeralTheGreenHandEndsAtTheTwipsOverFattore) {
+    press(kStartSun);
+    moveTo(kBareDial);
+    moveTo(kNumeral5);
+    // 8 px right of and 12 px below lbl5's corner (216, 264). fattore is the outer width in
+    // twips over the client width in pixels.
+    EXPECT_FLOAT_EQ(stato().fattore, static_cast<float>(form.frameGeometry().width() * 15) /
+                                         static_cast<float>(form.width()));
+    EXPECT_FLOAT_EQ(e().lnDopo.end.x, 8 * 15 / stato().fattore + 216);
+    EXPECT_FLOAT_EQ(e().lnDopo.end.y, 12 * 15 / stato().fattore + 264);
+    release(kNumeral5);
+}
+
+TEST_F(DragTest, AfterARightAnswerNoSunCanBeDraggedUntilTheNextGioca) {
+    press(kStartSun);
+    moveTo(kNumeral5);
+    release(kNumeral5);
+    ASSERT_EQ(stato().punti, 1);
+
+    for (const QPoint& sun : {kStartSun, onDial(224, 272)}) {
+        press(sun);
+        moveTo(kBareDial);
+        moveTo(kNumeral5);
+        release(kNumeral5);
+        EXPECT_EQ(pointer(), Pointer::Normal);
+    }
+    EXPECT_EQ(stato().punti, 1) << "a question earns at most one point";
+
+    ask(1, 2);
+    press(kStartSun);
+    EXPECT_EQ(pointer(), Pointer::Sun);
+    release(kStartSun);
+}
+
+TEST_F(DragTest, APressOffTheSunOrWithAnotherButtonStartsNoDrag) {
+    press(kBareDial);
+    moveTo(kNumeral5);
+    release(kNumeral5);
+    QTest::mousePress(form.windowHandle(), Qt::RightButton, {}, kStartSun);
+    QTest::mouseMove(form.windowHandle(), kNumeral8);
+    QTest::mouseRelease(form.windowHandle(), Qt::RightButton, {}, kNumeral8);
+    EXPECT_EQ(stato().punti, 0);
+    EXPECT_FALSE(e().imgNo.visible);
+    EXPECT_TRUE(e().Image1[2].visible);
+}
+
+TEST_F(DragTest, AFingerPlaysTheGameAsTheMouseDoes) {
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(form.windowHandle(), screen).press(0, kStartSun);
+    QTest::touchEvent(form.windowHandle(), screen).move(0, kBareDial);
+    QTest::touchEvent(form.windowHandle(), screen).move(0, kNumeral5);
+    QTest::touchEvent(form.windowHandle(), screen).release(0, kNumeral5);
+    EXPECT_EQ(stato().punti, 1);
+    EXPECT_TRUE(e().imgHappy.visible);
+
+    // A tap presses a button.
+    QTest::touchEvent(form.windowHandle(), screen).press(0, middleOf("Command1"));
+    random.pushQuestion(0, 7);
+    QTest::touchEvent(form.windowHandle(), screen).release(0, middleOf("Command1"));
+    EXPECT_EQ(stato().tentativi, 2);
+    EXPECT_TRUE(e().Image1[7].visible);
+}
+
+}  // namespace
+}  // namespace quartigiro
