@@ -82,6 +82,18 @@ void DialWidget::refresh() {
     }
 }
 
+void DialWidget::setCarriedSun(std::optional<int> position) {
+    if (position == carriedSun_) {
+        return;
+    }
+    for (const std::optional<int> k : {carriedSun_, position}) {
+        if (k) {
+            update(toWidget(rectOf(model_.Image1[*k])));
+        }
+    }
+    carriedSun_ = position;
+}
+
 void DialWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -118,6 +130,11 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     }
     drawPicture(painter, model_.Image2, Artwork::Cloud, ratio);
     drawPicture(painter, model_.Image3, Artwork::Sun, ratio);
+    if (carriedSun_) {
+        DialPicture carried = model_.Image1[*carriedSun_];
+        carried.visible = true;
+        drawPicture(painter, carried, Artwork::Sun, ratio);
+    }
 }
 
 // A sunken 3D frame two pixels wide, as a picture box has.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "DialGeometry.h"
 #include "ElementModel.h"
@@ -21,6 +22,10 @@ public:
     // of its old and new rectangles. Cheap when nothing changed.
     void refresh();
 
+    // Shows a sun over position k (or none) for a sun carried with the keyboard, which has no
+    // pointer to show it.
+    void setCarriedSun(std::optional<int> position);
+
     // A rectangle of the dial's client area, in widget coordinates, grown to whole pixels.
     static QRect toWidget(DialRect rect);
 
@@ -32,6 +37,7 @@ private:
 
     const ElementModel& model_;
     ElementModel shown_;
+    std::optional<int> carriedSun_;
 };
 
 }  // namespace quartigiro

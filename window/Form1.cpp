@@ -14,6 +14,7 @@
 #include "DialWidget.h"
 #include "DragController.h"
 #include "HelpText.h"
+#include "KeyboardController.h"
 #include "LinkWidget.h"
 #include "PictureWidget.h"
 
@@ -57,6 +58,8 @@ QPushButton* makeButton(const char* name, const char* caption, QRect place, cons
     button->setGeometry(place);
     button->setFont(designFont(fontPixels, true));
     setColour(button, QPalette::Button, face);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -86,9 +89,11 @@ QLabel* makeLabel(const char* name, const char* caption, QRect design, Anchor an
     return label;
 }
 
-PictureWidget* makePicture(const char* name, Artwork artwork, QRect place, QWidget* parent) {
+PictureWidget* makePicture(const char* name, const char* spoken, Artwork artwork, QRect place,
+                           QWidget* parent) {
     auto* picture = new PictureWidget(artwork, place.size(), parent);
     picture->setObjectName(QString::fromUtf8(name));
+    picture->setAccessibleName(QString::fromUtf8(spoken));
     picture->move(place.topLeft());
     picture->hide();
     return picture;
@@ -119,6 +124,8 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     setColour(lblPunti, QPalette::WindowText, kTextRed);
     Label3 = makeLabel("Label3", "TENTATIVI", {352, 192, 76, 16}, Anchor::Centre, mediumBold, this);
     lblTenta = makeLabel("lblTenta", "0", kLblTenta, Anchor::Centre, largeBold, this);
+    lblTenta->setAccessibleName(QStringLiteral("Tentativi: 0"));
+    lblPunti->setAccessibleName(QStringLiteral("Punteggio: 0"));
 
     lblSito = new LinkWidget(this);
     lblSito->setObjectName(QStringLiteral("lblSito"));
@@ -138,16 +145,23 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     Picture1 = new DialWidget(game_.elementi, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(dial::kLeft, dial::kTop);
+    Picture1->setAccessibleName(QStringLiteral("Quadrante dell'orologio"));
+    Picture1->setAccessibleDescription(QStringLiteral(
+        "Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il "
+        "sole sul numero. Esc: rimetti il sole al suo posto."));
 
     Frame1 = new QGroupBox(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(344, 8, 193, 169);
     Frame1->setFont(smallBold);
     setColour(Frame1, QPalette::WindowText, kTextRed);
-    imgAnti = makePicture("imgAnti", Artwork::Antiorario, {88, 24, 97, 88}, Frame1);
-    imgOrario = makePicture("imgOrario", Artwork::Orario, {88, 24, 97, 88}, Frame1);
-    imgHappy = makePicture("imgHappy", Artwork::Happy, {32, 120, 32, 32}, Frame1);
-    imgNo = makePicture("imgNo", Artwork::Sad, {32, 120, 32, 32}, Frame1);
+    imgAnti =
+        makePicture("imgAnti", "Senso antiorario", Artwork::Antiorario, {88, 24, 97, 88}, Frame1);
+    imgOrario = makePicture("imgOrario", "Senso orario", Artwork::Orario, {88, 24, 97, 88}, Frame1);
+    imgHappy = makePicture("imgHappy", "Giusto: faccina contenta", Artwork::Happy,
+                           {32, 120, 32, 32}, Frame1);
+    imgNo =
+        makePicture("imgNo", "Sbagliato: faccina triste", Artwork::Sad, {32, 120, 32, 32}, Frame1);
     // "90" ends where "° in " begins, so the two read as one text in any font.
     lblGradi = makeLabel("lblGradi", "90", {23, 48, 18, 16}, Anchor::Right, mediumBold, Frame1);
     Label4 = makeLabel("Label4", "° in ", {40, 48, 28, 16}, Anchor::Left, mediumBold, Frame1);
@@ -162,10 +176,12 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     setTabOrder(Picture1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
+    setTabOrder(Command3, lblSito);
     Picture1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::gioca);
     connect(Command2, &QPushButton::clicked, this, [this] {
+        keys_->cancel();
         game_.azzera();
         showModel();
     });
@@ -179,6 +195,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
 
     drag_ = new DragController(
         game_, Picture1, this, [this](QPointF p) { return surfaceAt(p); }, [this] { showModel(); });
+    keys_ = new KeyboardController(game_, Picture1, [this] { showModel(); });
 
     // Start-up: the suns and the markers hide, the help and the address show.
     for (int k = 0; k < kPositions; ++k) {
@@ -217,8 +234,11 @@ void Form1::gioca() {
     constexpr int kTwipsPerPixel = 15;
     game_.stato.fattore =
         static_cast<float>(frameGeometry().width() * kTwipsPerPixel) / static_cast<float>(width());
+    keys_->cancel();
     game_.gioca();
     showModel();
+    // The question is answered on the dial: the keys go there at once.
+    Picture1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::showModel() {
@@ -233,6 +253,8 @@ void Form1::showModel() {
     if (lblTenta->text() != tenta || lblPunti->text() != punti) {
         lblTenta->setText(tenta);
         lblPunti->setText(punti);
+        lblTenta->setAccessibleName(QStringLiteral("Tentativi: %1").arg(tenta));
+        lblPunti->setAccessibleName(QStringLiteral("Punteggio: %1").arg(punti));
         placeCounters();
     }
     showLink();

@@ -14,6 +14,7 @@ namespace quartigiro {
 
 class DialWidget;
 class DragController;
+class KeyboardController;
 class LinkWidget;
 class PictureWidget;
 
@@ -69,6 +70,7 @@ private:
     QLabel* lblHelp;
     LinkWidget* lblSito;
     DragController* drag_;
+    KeyboardController* keys_;
 };
 
 }  // namespace quartigiro

@@ -2,12 +2,26 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace quartigiro {
 
 LinkWidget::LinkWidget(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    // Reachable with Tab, never by a click, so a click elsewhere keeps the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkWidget::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 }
 
 void LinkWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -4,8 +4,8 @@
 
 namespace quartigiro {
 
-// lblSito: a label that reports the pointer moving over it and a click on it. How it looks is
-// up to its owner.
+// lblSito: a label that reports the pointer moving over it and a click on it, or Enter or Space
+// when it has the focus. How it looks is up to its owner.
 class LinkWidget : public QLabel {
     Q_OBJECT
 
@@ -17,6 +17,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>
@@ -55,6 +56,16 @@ TEST_F(CommandsTest, AClickOnTheLinkOpensItsCaptionWithTheDesktopsBrowser) {
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened.front(), QUrl(QStringLiteral("https://www.example.org/quartigiro")));
     EXPECT_EQ(browser.opened.front().toString(), control<QLabel>("lblSito")->text());
+}
+
+TEST_F(CommandsTest, TheLinkOpensFromTheKeyboardToo) {
+    Browser browser;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control("lblSito"));
+    QTest::keyClick(control("lblSito"), Qt::Key_Return);
+    EXPECT_EQ(browser.opened.size(), 1);
 }
 
 TEST_F(CommandsTest, GiocaTwiceDrawsAFreshQuestionAndCountsTwoAttempts) {

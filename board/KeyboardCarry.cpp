@@ -1,0 +1,41 @@
+#include "KeyboardCarry.h"
+
+#include "DragHandlers.h"
+
+namespace quartigiro {
+
+bool KeyboardCarry::step(Game& game, int direction) {
+    if (!at_) {
+        const DialPicture& start = game.elementi.Image1[game.stato.partenza];
+        if (!start.visible || !start.automaticDrag) {
+            return false;
+        }
+        at_ = game.stato.partenza;
+    }
+    at_ = ((*at_ + direction) % kPositions + kPositions) % kPositions;
+    const Marker& marker = game.elementi.Label1[*at_];
+    dragOver(game, {Surface::Kind::Picture1},
+             {static_cast<float>(marker.left), static_cast<float>(marker.top)});
+    return true;
+}
+
+bool KeyboardCarry::drop(Game& game) {
+    if (!at_) {
+        return false;
+    }
+    const int numeral = *at_;
+    at_.reset();
+    dragDrop(game, {Surface::Kind::NumeralTarget, numeral});
+    return true;
+}
+
+bool KeyboardCarry::putBack(Game& game) {
+    if (!at_) {
+        return false;
+    }
+    at_.reset();
+    dragDrop(game, {Surface::Kind::Picture1});
+    return true;
+}
+
+}  // namespace quartigiro
