@@ -1,0 +1,25 @@
+# Software centres show the newest <release> of the metainfo as the installed version; a version
+# bump in CMake without a new entry there would show the old number next to the new package.
+#
+#   cmake -DMETAINFO=<file> -DVERSION=<project version> -P check-release.cmake
+
+foreach(required METAINFO VERSION)
+    if(NOT ${required})
+        message(FATAL_ERROR "check-release.cmake needs -D${required}=...")
+    endif()
+endforeach()
+
+file(READ "${METAINFO}" xml)
+# AppStream lists releases newest first.
+if(NOT xml MATCHES "<release [^>]*>")
+    message(FATAL_ERROR "${METAINFO} lists no release")
+endif()
+if(NOT CMAKE_MATCH_0 MATCHES "version=\"([^\"]*)\"")
+    message(FATAL_ERROR "The newest release in ${METAINFO} has no version")
+endif()
+set(newest "${CMAKE_MATCH_1}")
+if(NOT newest STREQUAL VERSION)
+    message(FATAL_ERROR
+        "The project is version ${VERSION}, but the newest release in ${METAINFO} is ${newest}: "
+        "add a <release> entry for ${VERSION} at the top of <releases>.")
+endif()
