@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test package clean
+.PHONY: all deps build run test package bench clean
 
 all: build
 
@@ -24,6 +24,13 @@ test: build
 # A Debian package of the game, quartigiro_<version>_<arch>.deb, in the build folder.
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# Start-up, drag and memory against baselines measured in the same run; prints a table.
+bench: deps
+	@tools/install-deps valgrind strace python3
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUARTIGIRO_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench --parallel $(JOBS)
+	bench/run build-bench --no-build
 
 clean:
 	rm -rf $(BUILD_DIR)
