@@ -1,15 +1,17 @@
 #include "Form1.h"
 
 #include <QDesktopServices>
-#include <QGroupBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
+#include "CaptionFrame.h"
 #include "DialGeometry.h"
 #include "DialWidget.h"
 #include "DragController.h"
@@ -38,8 +40,11 @@ constexpr QRect kLblPunti{472, 216, 11, 18};
 // Sizes are in pixels as the design has them at 96 dpi (8.25 pt = 11 px, 9.75 pt = 13 px,
 // 12 pt = 16 px), so texts fit the pixel layout whatever the screen's dpi.
 QFont designFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    // Looked up once: asking for a missing family on every font costs a fallback search each.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                      ? QStringLiteral("Verdana")
+                                      : QStringLiteral("DejaVu Sans");
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
@@ -108,7 +113,8 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
       game_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    setWindowIcon(applicationIcon());
+    // The icon is drawn once the window is up: the title bar can wait, the first frame cannot.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); });
     setColour(this, QPalette::Window, kPaleGreen);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -150,7 +156,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
         "Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il "
         "sole sul numero. Esc: rimetti il sole al suo posto."));
 
-    Frame1 = new QGroupBox(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
+    Frame1 = new CaptionFrame(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(344, 8, 193, 169);
     Frame1->setFont(smallBold);

@@ -6,12 +6,12 @@
 #include "Game.h"
 #include "Surface.h"
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace quartigiro {
 
+class CaptionFrame;
 class DialWidget;
 class DragController;
 class KeyboardController;
@@ -53,7 +53,7 @@ private:
     Game game_;
 
     DialWidget* Picture1;
-    QGroupBox* Frame1;
+    CaptionFrame* Frame1;
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;

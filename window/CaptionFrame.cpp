@@ -1,0 +1,39 @@
+#include "CaptionFrame.h"
+
+#include <QPainter>
+
+namespace quartigiro {
+
+namespace {
+
+// Where the caption starts, from the frame's left edge, and its margin on each side.
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionMargin = 2;
+
+}  // namespace
+
+CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
+    setAccessibleName(caption);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    // The top edge runs through the middle of the caption's capitals.
+    const int top = metrics.ascent() - metrics.capHeight() / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    // An etched line: a dark line with a light one just below and right of it.
+    for (const auto& [offset, colour] :
+         {std::pair{1, QColor(Qt::white)}, std::pair{0, QColor(128, 128, 128)}}) {
+        painter.setPen(colour);
+        painter.drawRect(box.translated(offset, offset));
+    }
+    const QRect text(kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 2 * kCaptionMargin,
+                     metrics.height());
+    painter.fillRect(text, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignCenter, caption_);
+}
+
+}  // namespace quartigiro

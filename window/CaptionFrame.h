@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quartigiro {
+
+// A group frame: an etched rectangle whose top edge is broken by a caption near its left end.
+// Drawn by hand: a style's group box can decode a picture, and load every image plugin to do it,
+// before the first frame.
+class CaptionFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    CaptionFrame(const QString& caption, QWidget* parent);
+
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+}  // namespace quartigiro
