@@ -20,14 +20,18 @@ DialRect rectOf(const Marker& marker) {
             kMarkerSize};
 }
 
-DialRect rectOf(const Hand& hand) {
+DialRect rectAround(DialPoint a, DialPoint b) {
     // Half the pen plus a pixel of antialiasing on every side.
     constexpr float kMargin = dial::kHandWidth / 2 + 1;
-    const float left = std::min(kDialCentre.x, hand.end.x) - kMargin;
-    const float top = std::min(kDialCentre.y, hand.end.y) - kMargin;
-    const float right = std::max(kDialCentre.x, hand.end.x) + kMargin;
-    const float bottom = std::max(kDialCentre.y, hand.end.y) + kMargin;
+    const float left = std::min(a.x, b.x) - kMargin;
+    const float top = std::min(a.y, b.y) - kMargin;
+    const float right = std::max(a.x, b.x) + kMargin;
+    const float bottom = std::max(a.y, b.y) + kMargin;
     return {left, top, right - left, bottom - top};
+}
+
+DialRect rectOf(const Hand& hand) {
+    return rectAround(kDialCentre, hand.end);
 }
 
 Surface hitTest(const ElementModel& model, DialPoint p) {

@@ -50,7 +50,10 @@ inline constexpr float kTwipsPerPixel = 15;
 DialRect rectOf(const DialPicture& picture);
 DialRect rectOf(const NumeralTarget& target);
 DialRect rectOf(const Marker& marker);
-// The smallest rectangle holding every pixel the hand touches, whatever its end.
+// The smallest rectangle holding every pixel a stretch of hand from a to b touches, round caps
+// and antialiasing included.
+DialRect rectAround(DialPoint a, DialPoint b);
+// The same for a whole hand, whatever its end.
 DialRect rectOf(const Hand& hand);
 
 // The element that receives the mouse and the drag at a point of the dial's client area: the

@@ -23,20 +23,26 @@ QRectF toRectF(DialRect r) {
     return {r.left, r.top, r.width, r.height};
 }
 
-void drawHand(QPainter& painter, const Hand& hand, const QColor& colour) {
-    if (!hand.visible) {
-        return;
-    }
-    painter.setPen(QPen(colour, dial::kHandWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(toPoint(kDialCentre), toPoint(hand.end));
+// Widget pixels an element covers. A hand is covered by a few short boxes along it rather than
+// one box around it, so that a hand swinging on a diagonal repaints a thin band of the dial.
+QRegion regionOf(const DialPicture& picture) {
+    return DialWidget::toWidget(rectOf(picture));
 }
-
-void drawPicture(QPainter& painter, const DialPicture& picture, Artwork artwork, qreal ratio) {
-    if (!picture.visible) {
-        return;
+QRegion regionOf(const Marker& marker) {
+    return DialWidget::toWidget(rectOf(marker));
+}
+QRegion regionOf(const Hand& hand) {
+    constexpr int kStretches = 8;
+    QRegion region;
+    for (int i = 0; i < kStretches; ++i) {
+        auto along = [&hand](int step) {
+            const float t = static_cast<float>(step) / kStretches;
+            return DialPoint{kDialCentre.x + (hand.end.x - kDialCentre.x) * t,
+                             kDialCentre.y + (hand.end.y - kDialCentre.y) * t};
+        };
+        region += DialWidget::toWidget(rectAround(along(i), along(i + 1)));
     }
-    constexpr QSize kSize{dial::kPictureSize, dial::kPictureSize};
-    painter.drawPixmap(QPoint(picture.left, picture.top), artworkPixmap(artwork, kSize, ratio));
+    return region;
 }
 
 }  // namespace
@@ -61,10 +67,10 @@ void DialWidget::refresh() {
     auto changed = [&dirty](const auto& before, const auto& after) {
         if (before != after) {
             if (before.visible) {
-                dirty += toWidget(rectOf(before));
+                dirty += regionOf(before);
             }
             if (after.visible) {
-                dirty += toWidget(rectOf(after));
+                dirty += regionOf(after);
             }
         }
     };
@@ -94,9 +100,21 @@ void DialWidget::setCarriedSun(std::optional<int> position) {
     carriedSun_ = position;
 }
 
+void DialWidget::preparePictures(qreal ratio) {
+    if (ratio == picturesRatio_) {
+        return;
+    }
+    constexpr QSize kPicture{dial::kPictureSize, dial::kPictureSize};
+    dial_ = artworkPixmap(Artwork::Dial, {dial::kClientWidth, dial::kClientHeight}, ratio);
+    sun_ = artworkPixmap(Artwork::Sun, kPicture, ratio);
+    cloud_ = artworkPixmap(Artwork::Cloud, kPicture, ratio);
+    picturesRatio_ = ratio;
+}
+
 void DialWidget::paintEvent(QPaintEvent* event) {
+    preparePictures(devicePixelRatioF());
+    const QRegion& dirty = event->region();
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
     if (!contentsRect()
              .adjusted(dial::kFrame, dial::kFrame, -dial::kFrame, -dial::kFrame)
              .contains(event->rect())) {
@@ -105,17 +123,27 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     painter.translate(dial::kFrame, dial::kFrame);
     painter.setClipRect(0, 0, dial::kClientWidth, dial::kClientHeight);
 
-    // Back to front.
-    painter.drawPixmap(
-        QPoint(0, 0),
-        artworkPixmap(Artwork::Dial, {dial::kClientWidth, dial::kClientHeight}, ratio));
+    // Back to front; what lies wholly outside the region being repainted is skipped.
+    auto drawHand = [&](const Hand& hand, const QColor& colour) {
+        if (hand.visible && dirty.intersects(regionOf(hand))) {
+            painter.setPen(QPen(colour, dial::kHandWidth, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(toPoint(kDialCentre), toPoint(hand.end));
+        }
+    };
+    auto drawPicture = [&](const DialPicture& picture, const QPixmap& pixmap) {
+        if (picture.visible && dirty.intersects(regionOf(picture))) {
+            painter.drawPixmap(QPoint(picture.left, picture.top), pixmap);
+        }
+    };
+
+    painter.drawPixmap(QPoint(0, 0), dial_);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawHand(painter, model_.lnDopo, kGreenHand);
+    drawHand(model_.lnDopo, kGreenHand);
     painter.setPen(QPen(kRedHand, 1));
     painter.setBrush(kRedHand);
     const DialRect hub = dial::kHub;
     painter.drawEllipse(toRectF({hub.left + 0.5f, hub.top + 0.5f, hub.width - 1, hub.height - 1}));
-    drawHand(painter, model_.lnLunga, kRedHand);
+    drawHand(model_.lnLunga, kRedHand);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int k = kPositions - 1; k >= 0; --k) {
         const Marker& marker = model_.Label1[k];
@@ -126,14 +154,14 @@ void DialWidget::paintEvent(QPaintEvent* event) {
         }
     }
     for (int k = 0; k < kPositions; ++k) {
-        drawPicture(painter, model_.Image1[k], Artwork::Sun, ratio);
+        drawPicture(model_.Image1[k], sun_);
     }
-    drawPicture(painter, model_.Image2, Artwork::Cloud, ratio);
-    drawPicture(painter, model_.Image3, Artwork::Sun, ratio);
+    drawPicture(model_.Image2, cloud_);
+    drawPicture(model_.Image3, sun_);
     if (carriedSun_) {
         DialPicture carried = model_.Image1[*carriedSun_];
         carried.visible = true;
-        drawPicture(painter, carried, Artwork::Sun, ratio);
+        drawPicture(carried, sun_);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -34,10 +35,17 @@ protected:
 
 private:
     void paintFrame(QPainter& painter) const;
+    // The pictures for the screen the widget is on, drawn again only when its pixel ratio
+    // changes, so that a paint is blits and a few lines.
+    void preparePictures(qreal ratio);
 
     const ElementModel& model_;
     ElementModel shown_;
     std::optional<int> carriedSun_;
+    qreal picturesRatio_ = 0;
+    QPixmap dial_;
+    QPixmap sun_;
+    QPixmap cloud_;
 };
 
 }  // namespace quartigiro

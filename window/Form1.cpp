@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
 #include "CaptionFrame.h"
@@ -113,8 +112,6 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
       game_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    // The icon is drawn once the window is up: the title bar can wait, the first frame cannot.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); });
     setColour(this, QPalette::Window, kPaleGreen);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -293,6 +290,17 @@ void Form1::showLink() {
 void Form1::openWebAddress() {
     // Opened by the desktop's own handler, never through a shell; a failure is not reported.
     QDesktopServices::openUrl(QUrl(QString::fromStdString(game_.elementi.lblSito.caption)));
+}
+
+bool Form1::event(QEvent* event) {
+    // The icon is drawn once the first frame is on the screen: the title bar can wait, the
+    // child cannot.
+    if (event->type() == QEvent::Paint && !iconQueued_) {
+        iconQueued_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {

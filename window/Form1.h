@@ -40,6 +40,7 @@ public:
     Surface surfaceAt(QPointF windowPos) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -51,6 +52,7 @@ private:
     void openWebAddress();
 
     Game game_;
+    bool iconQueued_ = false;
 
     DialWidget* Picture1;
     CaptionFrame* Frame1;

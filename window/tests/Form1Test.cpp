@@ -26,6 +26,12 @@ TEST_F(Form1Test, OpensCentredWithItsCaptionAndDesignedClientArea) {
     EXPECT_LE(std::abs(offCentre.y()), 2);
 }
 
+TEST_F(Form1Test, ShowsItsOwnIconOnceItIsUp) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return form.windowIcon().availableSizes().contains(QSize(16, 16)); }));
+    EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(48, 48)));
+}
+
 TEST_F(Form1Test, CanBeMinimisedButNotMaximised) {
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
