@@ -19,12 +19,27 @@ QPointF toPoint(DialPoint p) {
     return {p.x, p.y};
 }
 
-QRectF toRectF(DialRect r) {
-    return {r.left, r.top, r.width, r.height};
+// The hub, a red disc on a place that is not on whole pixels, drawn once into a picture whose
+// corner is on whole pixels so that every paint is a plain copy.
+constexpr QPoint kHubOrigin{static_cast<int>(dial::kHub.left), static_cast<int>(dial::kHub.top)};
+
+QPixmap drawHub(qreal ratio) {
+    const DialRect hub = dial::kHub;
+    const QSize size(static_cast<int>(hub.width) + 2, static_cast<int>(hub.height) + 2);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kRedHand, 1));
+    painter.setBrush(kRedHand);
+    painter.drawEllipse(QRectF(hub.left - static_cast<float>(kHubOrigin.x()) + 0.5,
+                               hub.top - static_cast<float>(kHubOrigin.y()) + 0.5, hub.width - 1,
+                               hub.height - 1));
+    return pixmap;
 }
 
-// Widget pixels an element covers. A hand is covered by a few short boxes along it rather than
-// one box around it, so that a hand swinging on a diagonal repaints a thin band of the dial.
+// Widget pixels an element covers.
 QRegion regionOf(const DialPicture& picture) {
     return DialWidget::toWidget(rectOf(picture));
 }
@@ -32,17 +47,7 @@ QRegion regionOf(const Marker& marker) {
     return DialWidget::toWidget(rectOf(marker));
 }
 QRegion regionOf(const Hand& hand) {
-    constexpr int kStretches = 8;
-    QRegion region;
-    for (int i = 0; i < kStretches; ++i) {
-        auto along = [&hand](int step) {
-            const float t = static_cast<float>(step) / kStretches;
-            return DialPoint{kDialCentre.x + (hand.end.x - kDialCentre.x) * t,
-                             kDialCentre.y + (hand.end.y - kDialCentre.y) * t};
-        };
-        region += DialWidget::toWidget(rectAround(along(i), along(i + 1)));
-    }
-    return region;
+    return DialWidget::toWidget(rectOf(hand));
 }
 
 }  // namespace
@@ -108,6 +113,7 @@ void DialWidget::preparePictures(qreal ratio) {
     dial_ = artworkPixmap(Artwork::Dial, {dial::kClientWidth, dial::kClientHeight}, ratio);
     sun_ = artworkPixmap(Artwork::Sun, kPicture, ratio);
     cloud_ = artworkPixmap(Artwork::Cloud, kPicture, ratio);
+    hub_ = drawHub(ratio);
     picturesRatio_ = ratio;
 }
 
@@ -126,7 +132,9 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     // Back to front; what lies wholly outside the region being repainted is skipped.
     auto drawHand = [&](const Hand& hand, const QColor& colour) {
         if (hand.visible && dirty.intersects(regionOf(hand))) {
-            painter.setPen(QPen(colour, dial::kHandWidth, Qt::SolidLine, Qt::RoundCap));
+            // Flat ends: the centre end lies under the hub, and a flat end strokes in about
+            // half the time of a round one, which a drag pays at every move.
+            painter.setPen(QPen(colour, dial::kHandWidth, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(toPoint(kDialCentre), toPoint(hand.end));
         }
     };
@@ -139,10 +147,7 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(QPoint(0, 0), dial_);
     painter.setRenderHint(QPainter::Antialiasing);
     drawHand(model_.lnDopo, kGreenHand);
-    painter.setPen(QPen(kRedHand, 1));
-    painter.setBrush(kRedHand);
-    const DialRect hub = dial::kHub;
-    painter.drawEllipse(toRectF({hub.left + 0.5f, hub.top + 0.5f, hub.width - 1, hub.height - 1}));
+    painter.drawPixmap(kHubOrigin, hub_);
     drawHand(model_.lnLunga, kRedHand);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int k = kPositions - 1; k >= 0; --k) {

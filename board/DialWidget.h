@@ -46,6 +46,7 @@ private:
     QPixmap dial_;
     QPixmap sun_;
     QPixmap cloud_;
+    QPixmap hub_;
 };
 
 }  // namespace quartigiro
