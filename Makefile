@@ -2,9 +2,16 @@
 # missing packages first, so a fresh machine needs nothing by hand.
 
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+QUARTIGIRO_MONKEY_ACTIONS ?= 1000000
 
-.PHONY: all deps build run test package bench clean
+# Halt on the first report of either sanitizer, so that a run can never pass over one.
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
+
+.PHONY: all deps build run test test-sanitize monkey memcheck package bench clean
 
 all: build
 
@@ -18,8 +25,26 @@ build: deps
 run: build
 	$(BUILD_DIR)/window/quartigiro
 
+# Every test twice: in the Release build, then built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	$(MAKE) test-sanitize
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
+
+# The random player for a million actions (QUARTIGIRO_MONKEY_SEED replays a run).
+monkey: build
+	QUARTIGIRO_MONKEY_ACTIONS=$(QUARTIGIRO_MONKEY_ACTIONS) $(BUILD_DIR)/tests/monkey/monkey_tests \
+		--gtest_filter='MonkeyTest.ALongRandomSession*'
+
+# A scripted session under valgrind: no definitely or indirectly lost bytes.
+memcheck: build
+	@tools/install-deps valgrind
+	tests/memcheck/run-memcheck $(BUILD_DIR)/tests/memcheck/scripted_session
 
 # A Debian package of the game, quartigiro_<version>_<arch>.deb, in the build folder.
 package: build
@@ -33,4 +58,4 @@ bench: deps
 	bench/run build-bench --no-build
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-bench

@@ -200,7 +200,8 @@ TEST_F(DragTest, APressOffTheSunOrWithAnotherButtonStartsNoDrag) {
 }
 
 TEST_F(DragTest, AFingerPlaysTheGameAsTheMouseDoes) {
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // Qt keeps a registered device until it quits.
+    static QPointingDevice* const screen = QTest::createTouchDevice();
     QTest::touchEvent(form.windowHandle(), screen).press(0, kStartSun);
     QTest::touchEvent(form.windowHandle(), screen).move(0, kBareDial);
     QTest::touchEvent(form.windowHandle(), screen).move(0, kNumeral5);
