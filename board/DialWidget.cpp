@@ -39,17 +39,6 @@ QPixmap drawHub(qreal ratio) {
     return pixmap;
 }
 
-// Widget pixels an element covers.
-QRegion regionOf(const DialPicture& picture) {
-    return DialWidget::toWidget(rectOf(picture));
-}
-QRegion regionOf(const Marker& marker) {
-    return DialWidget::toWidget(rectOf(marker));
-}
-QRegion regionOf(const Hand& hand) {
-    return DialWidget::toWidget(rectOf(hand));
-}
-
 }  // namespace
 
 DialWidget::DialWidget(const ElementModel& model, QWidget* parent)
@@ -72,10 +61,10 @@ void DialWidget::refresh() {
     auto changed = [&dirty](const auto& before, const auto& after) {
         if (before != after) {
             if (before.visible) {
-                dirty += regionOf(before);
+                dirty += toWidget(rectOf(before));
             }
             if (after.visible) {
-                dirty += regionOf(after);
+                dirty += toWidget(rectOf(after));
             }
         }
     };
@@ -131,7 +120,7 @@ void DialWidget::paintEvent(QPaintEvent* event) {
 
     // Back to front; what lies wholly outside the region being repainted is skipped.
     auto drawHand = [&](const Hand& hand, const QColor& colour) {
-        if (hand.visible && dirty.intersects(regionOf(hand))) {
+        if (hand.visible && dirty.intersects(toWidget(rectOf(hand)))) {
             // Flat ends: the centre end lies under the hub, and a flat end strokes in about
             // half the time of a round one, which a drag pays at every move.
             painter.setPen(QPen(colour, dial::kHandWidth, Qt::SolidLine, Qt::FlatCap));
@@ -139,7 +128,7 @@ void DialWidget::paintEvent(QPaintEvent* event) {
         }
     };
     auto drawPicture = [&](const DialPicture& picture, const QPixmap& pixmap) {
-        if (picture.visible && dirty.intersects(regionOf(picture))) {
+        if (picture.visible && dirty.intersects(toWidget(rectOf(picture)))) {
             painter.drawPixmap(QPoint(picture.left, picture.top), pixmap);
         }
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <ostream>
 #include <vector>
 
@@ -151,6 +152,38 @@ TEST_F(DragTest, ThePointerIsTheSunOverTheDialAndACloudOffIt) {
     EXPECT_FALSE(e().Image1[2].visible);
     release(kNumeral5);
     EXPECT_EQ(pointer(), Pointer::Normal);
+}
+
+// Remembers the regions a widget is asked to repaint.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST_F(DragTest, AMoveRepaintsOnlyWhereTheGreenHandWasAndIs) {
+    press(kStartSun);
+    moveTo(kBareDial);
+    QCoreApplication::processEvents();
+    QWidget* dial = control("Picture1");
+    PaintSpy spy(dial);
+    moveTo(onDial(210, 130));
+    QCoreApplication::processEvents();
+    // The hand from the centre (160, 168) to (200, 120), then to (210, 130): in widget pixels,
+    // with the 2 px frame, inside the box from (156, 116) to (216, 174) give or take its pen.
+    EXPECT_FALSE(spy.painted.isEmpty());
+    EXPECT_TRUE(QRect(152, 112, 68, 66).contains(spy.painted.boundingRect()))
+        << "painted " << spy.painted.boundingRect().x() << "," << spy.painted.boundingRect().y()
+        << " " << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
+    release(kBareDial);
 }
 
 TEST_F(DragTest, OverANumeralTheGreenHandEndsAtTheTwipsOverFattore) {
