@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <array>
+#include <cstdlib>
 #include <ostream>
+#include <random>
 
 #include "WindowFixture.h"
 
@@ -136,6 +139,62 @@ TEST_F(KeyboardTest, EveryControlHasANameAndTheCountersSayWhatTheyCount) {
     };
     EXPECT_EQ(spoken(control("lblTenta")), QStringLiteral("Tentativi: 1"));
     EXPECT_EQ(spoken(control("lblPunti")), QStringLiteral("Punteggio: 0"));
+}
+
+// A child hammering the keyboard: random keys from a fixed seed, GIOCA and AGGIORNA among them.
+// Whatever the order, the score moves by at most one a key, only a drop moves it, attempts move
+// only with GIOCA, and the board never shows both faces or two suns that can be picked up.
+TEST_F(KeyboardTest, RandomKeysNeverBreakTheRulesOfTheBoard) {
+    constexpr std::array kKeys{Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Return,
+                               Qt::Key_Space,   Qt::Key_Escape, Qt::Key_Tab,
+                               Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_A};
+    std::mt19937 pick(20261215);
+    int judged = 0;
+    for (int i = 0; i < 3000; ++i) {
+        SCOPED_TRACE(::testing::Message() << "key " << i);
+        const int punti = stato().punti;
+        const int tentativi = stato().tentativi;
+        const int roll = static_cast<int>(pick() % 100);
+        if (roll < 5) {
+            ask(static_cast<int>(pick() % 3), static_cast<int>(pick() % 12));
+            ASSERT_EQ(stato().tentativi, tentativi + 1);
+            continue;
+        }
+        if (roll < 7) {
+            click("Command2");
+            ASSERT_EQ(stato().punti, 0);
+            continue;
+        }
+        random.pushQuestion(1, 0);  // in case the key presses GIOCA
+        const Qt::Key k = kKeys[pick() % kKeys.size()];
+        QWidget* focused = focus();
+        if (focused == control("Command3") && (k == Qt::Key_Return || k == Qt::Key_Space)) {
+            continue;  // ESCI would end the test program
+        }
+        key(k);
+        const bool press = k == Qt::Key_Return || k == Qt::Key_Space;
+        if (press && focused == control("Command2")) {
+            ASSERT_EQ(stato().punti, 0);
+            ASSERT_EQ(stato().tentativi, 0);
+            continue;
+        }
+        ASSERT_LE(std::abs(stato().punti - punti), 1);
+        ASSERT_EQ(stato().tentativi - tentativi, press && focused == control("Command1") ? 1 : 0);
+        if (stato().punti != punti) {
+            ASSERT_EQ(focused, control("Picture1")) << "only a drop on the dial scores";
+            ++judged;
+        }
+        ASSERT_FALSE(e().imgHappy.visible && e().imgNo.visible);
+        ASSERT_FALSE(e().imgOrario.visible && e().imgAnti.visible);
+        int armed = 0;
+        for (const DialPicture& sun : e().Image1) {
+            armed += sun.visible && sun.automaticDrag ? 1 : 0;
+        }
+        ASSERT_LE(armed, 1);
+        ASSERT_EQ(control<QLabel>("lblPunti")->text(), QString::number(stato().punti));
+        ASSERT_EQ(control<QLabel>("lblTenta")->text(), QString::number(stato().tentativi));
+    }
+    EXPECT_GT(judged, 50) << "the keys reached the dial and dropped the sun often enough";
 }
 
 }  // namespace
