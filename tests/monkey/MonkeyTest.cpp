@@ -979,13 +979,20 @@ void Monkey::step() {
 
 void Monkey::playful() {
     const int roll = uniform(0, 99);
-    auto describeGesture = [](const char* what, const Gesture& g) {
-        std::string text = std::string(what) + " from " + describe(g.from);
+    // Plays g, with a finger now and then and another button clicked on the way now and then,
+    // and names it "drag", "finger drag" or "right drag" after `what` ("drag", "sun drag").
+    auto play = [this](const std::string& what, Gesture g) {
+        g.finger = g.button == Qt::LeftButton && chance(0.1) && fingerMayPress(g.from);
+        g.chordAt = g.finger ? std::nullopt : maybeChord(g.path);
+        action_ = (g.finger                     ? "finger " + what
+                   : g.button == Qt::LeftButton ? what
+                                                : "right " + what) +
+                  " from " + describe(g.from);
         for (std::size_t i = 0; i < g.path.size(); ++i) {
-            text +=
+            action_ +=
                 " to " + describe(g.path[i]) + (g.chordAt == i ? " (other button clicked)" : "");
         }
-        return text;
+        gesture(g);
     };
     if (roll < 10) {
         if (const auto p = onButton(gioca_)) {
@@ -1038,13 +1045,7 @@ void Monkey::playful() {
             g.path.push_back(start < 3 ? somewhereIn(link) : g.from);
         }
         g.button = chance(0.9) ? Qt::LeftButton : Qt::RightButton;
-        g.finger = g.button == Qt::LeftButton && chance(0.1) && fingerMayPress(g.from);
-        g.chordAt = g.finger ? std::nullopt : maybeChord(g.path);
-        action_ = describeGesture(g.finger                     ? "finger drag"
-                                  : g.button == Qt::LeftButton ? "drag"
-                                                               : "right drag",
-                                  g);
-        gesture(g);
+        play("drag", g);
     } else if (roll < 41) {
         const int moves = uniform(1, 3);
         action_ = "hover";
@@ -1078,15 +1079,8 @@ void Monkey::playful() {
             to = onButton(buttons[uniform(0, 2)]);
         }
         path.push_back(to.value_or(anywhereAround()));
-        Gesture g{chance(0.97) ? Qt::LeftButton : Qt::RightButton, *from, path, std::nullopt,
-                  false};
-        g.finger = g.button == Qt::LeftButton && chance(0.1) && fingerMayPress(g.from);
-        g.chordAt = g.finger ? std::nullopt : maybeChord(g.path);
-        action_ = describeGesture(g.finger                     ? "finger sun drag"
-                                  : g.button == Qt::LeftButton ? "sun drag"
-                                                               : "right sun drag",
-                                  g);
-        gesture(g);
+        play("sun drag", Gesture{chance(0.97) ? Qt::LeftButton : Qt::RightButton, *from, path,
+                                 std::nullopt, false});
     }
 }
 
