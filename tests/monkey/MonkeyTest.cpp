@@ -390,6 +390,7 @@ private:
 
     // Presses, moves and releases, checking each event's outcome.
     void gesture(const Gesture& g);
+    void newQuestion();
     void chord(Qt::MouseButton held, const Spot& pressed, QPoint p, const ElementModel& before,
                const StatoGioco& statoBefore, std::optional<int> dragged);
     void doubleClick(QPoint p);
@@ -1084,15 +1085,21 @@ void Monkey::playful() {
     }
 }
 
+// With no sun to drag: the window back to its size first (a button may lie off a small
+// window), else GIOCA.
+void Monkey::newQuestion() {
+    if (form_.size() != Form1::kClientSize) {
+        resize();
+    } else if (const auto p = onButton(gioca_)) {
+        action_ = "click GIOCA at " + describe(*p);
+        clickAt(*p);
+    }
+}
+
 void Monkey::diligent() {
     const std::optional<QPoint> from = onDraggableSun();
     if (!from || chance(0.02)) {
-        if (form_.size() != Form1::kClientSize) {
-            resize();
-        } else if (const auto p = onButton(gioca_)) {
-            action_ = "click GIOCA at " + describe(*p);
-            clickAt(*p);
-        }
+        newQuestion();
         return;
     }
     std::vector<QPoint> path;
@@ -1107,12 +1114,7 @@ void Monkey::diligent() {
 void Monkey::stubborn() {
     const std::optional<QPoint> from = onDraggableSun();
     if (!from) {
-        if (form_.size() != Form1::kClientSize) {
-            resize();
-        } else if (const auto p = onButton(gioca_)) {
-            action_ = "click GIOCA at " + describe(*p);
-            clickAt(*p);
-        }
+        newQuestion();
         return;
     }
     int k = uniform(0, kPositions - 2);
