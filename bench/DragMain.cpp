@@ -71,10 +71,11 @@ std::vector<QPoint> bareDialPath(const Form1& form) {
     std::vector<QPoint> path;
     for (int i = 0; i < kSteps; ++i) {
         const double angle = 2 * std::numbers::pi * i / kSteps;
-        const QPoint p(kDialToWindow + static_cast<int>(std::lround(quartigiro::kDialCentre.x +
-                                                                    kRadius * std::sin(angle))),
-                       kDialToWindow + static_cast<int>(std::lround(quartigiro::kDialCentre.y -
-                                                                    kRadius * std::cos(angle))));
+        const QPoint p(
+            kDialToWindow + static_cast<int>(std::lround(double{quartigiro::kDialCentre.x} +
+                                                         kRadius * std::sin(angle))),
+            kDialToWindow + static_cast<int>(std::lround(double{quartigiro::kDialCentre.y} -
+                                                         kRadius * std::cos(angle))));
         if (form.surfaceAt(QPointF(p)).kind != quartigiro::Surface::Kind::Picture1) {
             fail("the drag path leaves the bare dial");
         }
@@ -175,7 +176,7 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(gioca, Qt::LeftButton);
     QApplication::processEvents();
 
-    const auto& sun = form.game().elementi.Image1[form.game().stato.partenza];
+    const auto& sun = form.game().elementi().Image1[form.game().stato().partenza];
     constexpr int kHalfSun = quartigiro::dial::kPictureSize / 2;
     const QPoint sunMiddle(sun.left + kDialToWindow + kHalfSun, sun.top + kDialToWindow + kHalfSun);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, sunMiddle);

@@ -33,6 +33,14 @@ struct DialPoint {
     friend constexpr bool operator==(DialPoint, DialPoint) = default;
 };
 
+// An offset in twips (1440 to the inch, 15 to the pixel at the design density), as a numeral
+// target reports where the pointer is over it.
+struct TwipsPoint {
+    float x = 0;
+    float y = 0;
+    friend constexpr bool operator==(TwipsPoint, TwipsPoint) = default;
+};
+
 // The centre of the dial: the fixed end of both hands.
 inline constexpr DialPoint kDialCentre{160, 168};
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
+#include <utility>
 
 #include "Draw.h"
 
@@ -25,83 +25,141 @@ DialPoint topLeftOf(const Marker& marker) {
 
 Game::Game(RandomSource& random) : random_(random) {}
 
+void Game::load(std::string helpText, std::string webAddress) {
+    for (int k = 0; k < kPositions; ++k) {
+        elementi_.Label1[k].visible = false;
+        elementi_.Image1[k].visible = false;
+    }
+    elementi_.lblHelp.caption = std::move(helpText);
+    elementi_.lblSito.caption = std::move(webAddress);
+}
+
 void Game::aggiorna() {
     for (int k = 0; k < kPositions; ++k) {
-        stato.segnati[k] = false;
-        DialPicture& sun = elementi.Image1[k];
+        stato_.segnati[k] = false;
+        DialPicture& sun = elementi_.Image1[k];
         sun.visible = false;
         sun.automaticDrag = true;
-        sun.dragIcon = elementi.Image3.dragIcon;
+        sun.dragIcon = elementi_.Image3.dragIcon;
     }
-    elementi.lnDopo.visible = false;
+    elementi_.lnDopo.visible = false;
 }
 
 void Game::estrai() {
     random_.reseed();
-    stato.senso = drawSenso(random_.next());
-    elementi.imgOrario.visible = stato.senso == 1;
-    elementi.imgAnti.visible = stato.senso != 1;
+    stato_.senso = drawSenso(random_.next());
+    elementi_.imgOrario.visible = stato_.senso == 1;
+    elementi_.imgAnti.visible = stato_.senso != 1;
 
     random_.reseed();
-    stato.partenza = drawPartenza(random_.next());
-    elementi.lnLunga.end = topLeftOf(elementi.Label1[stato.partenza]);
-    elementi.lnLunga.visible = true;
-    elementi.Image1[stato.partenza].visible = true;
+    stato_.partenza = drawPartenza(random_.next());
+    elementi_.lnLunga.end = topLeftOf(elementi_.Label1[stato_.partenza]);
+    elementi_.lnLunga.visible = true;
+    startSun().visible = true;
 }
 
 void Game::risposta() {
-    const int target = bersaglio(stato.senso, stato.partenza);
-    if (stato.segnati[target]) {
-        elementi.imgHappy.visible = true;
-        elementi.imgNo.visible = false;
-        elementi.Image1[target].visible = true;
-        elementi.Image1[target].automaticDrag = false;
+    const int target = bersaglio(stato_.senso, stato_.partenza);
+    if (stato_.segnati[target]) {
+        elementi_.imgHappy.visible = true;
+        elementi_.imgNo.visible = false;
+        elementi_.Image1[target].visible = true;
+        elementi_.Image1[target].automaticDrag = false;
         // A sun left on its start numeral (dropped without crossing the bare dial) must not be
         // picked up again: every later drop in this question would be judged right once more.
-        elementi.Image1[stato.partenza].automaticDrag = false;
-        elementi.lnDopo.end = topLeftOf(elementi.Label1[target]);
-        elementi.lnDopo.visible = true;
-        stato.punti = saturatingAdd(stato.punti, +1);
+        startSun().automaticDrag = false;
+        elementi_.lnDopo.end = topLeftOf(elementi_.Label1[target]);
+        elementi_.lnDopo.visible = true;
+        stato_.punti = saturatingAdd(stato_.punti, +1);
     } else {
-        elementi.imgNo.visible = true;
-        elementi.imgHappy.visible = false;
-        elementi.Image1[stato.partenza].visible = true;
-        elementi.lnDopo.visible = false;
-        stato.punti = saturatingAdd(stato.punti, -1);
+        elementi_.imgNo.visible = true;
+        elementi_.imgHappy.visible = false;
+        startSun().visible = true;
+        elementi_.lnDopo.visible = false;
+        stato_.punti = saturatingAdd(stato_.punti, -1);
     }
-    elementi.lblPunti.caption = std::to_string(stato.punti);
+    elementi_.lblPunti.caption = std::to_string(stato_.punti);
 }
 
 void Game::rilascia(int n) {
     if (n < 0 || n >= kPositions) {
         return;
     }
-    stato.segnati[n] = true;
+    stato_.segnati[n] = true;
     risposta();
 }
 
-void Game::gioca() {
-    elementi.lnLunga.visible = false;
+void Game::gioca(float fattore) {
+    stato_.fattore = fattore;
+    elementi_.lnLunga.visible = false;
     aggiorna();
-    elementi.imgHappy.visible = false;
-    elementi.imgNo.visible = false;
+    elementi_.imgHappy.visible = false;
+    elementi_.imgNo.visible = false;
     estrai();
-    stato.tentativi = saturatingAdd(stato.tentativi, +1);
-    elementi.lblTenta.caption = std::to_string(stato.tentativi);
+    stato_.tentativi = saturatingAdd(stato_.tentativi, +1);
+    elementi_.lblTenta.caption = std::to_string(stato_.tentativi);
 }
 
 void Game::azzera() {
-    stato.tentativi = 0;
-    stato.punti = 0;
-    elementi.lblTenta.caption = std::to_string(stato.tentativi);
-    elementi.lblPunti.caption = std::to_string(stato.punti);
+    stato_.tentativi = 0;
+    stato_.punti = 0;
+    elementi_.lblTenta.caption = std::to_string(stato_.tentativi);
+    elementi_.lblPunti.caption = std::to_string(stato_.punti);
     aggiorna();
-    elementi.imgHappy.visible = false;
-    elementi.imgNo.visible = false;
-    elementi.lnLunga.visible = false;
-    elementi.lnDopo.visible = false;
-    elementi.imgOrario.visible = false;
-    elementi.imgAnti.visible = false;
+    elementi_.imgHappy.visible = false;
+    elementi_.imgNo.visible = false;
+    elementi_.lnLunga.visible = false;
+    elementi_.lnDopo.visible = false;
+    elementi_.imgOrario.visible = false;
+    elementi_.imgAnti.visible = false;
+}
+
+void Game::dragOverDial(DialPoint p) {
+    DialPicture& sun = startSun();
+    sun.visible = false;
+    sun.dragIcon = elementi_.Image3.dragIcon;
+    elementi_.lnDopo.visible = true;
+    elementi_.lnDopo.end = p;
+}
+
+void Game::dragOverNumeral(int k, TwipsPoint offset) {
+    if (k < 0 || k >= kPositions) {
+        return;
+    }
+    const NumeralTarget& target = elementi_.numeralTargets[k];
+    elementi_.lnDopo.visible = true;
+    elementi_.lnDopo.end = {offset.x / stato_.fattore + static_cast<float>(target.left),
+                            offset.y / stato_.fattore + static_cast<float>(target.top)};
+}
+
+void Game::dragOverBackground(DialPoint p) {
+    DialPicture& sun = startSun();
+    sun.visible = true;
+    sun.dragIcon = elementi_.Image2.dragIcon;
+    elementi_.imgNo.visible = true;
+    elementi_.imgHappy.visible = false;
+    elementi_.lnDopo.end = p;
+}
+
+void Game::dropOffTarget() {
+    startSun().visible = true;
+    elementi_.imgNo.visible = true;
+    elementi_.imgHappy.visible = false;
+    elementi_.lnDopo.visible = false;
+}
+
+void Game::dropOnButton() {
+    elementi_.lnDopo.visible = false;
+}
+
+void Game::pointerOverLink() {
+    elementi_.lblSito.foreColor = kRed;
+    elementi_.lblSito.bold = true;
+}
+
+void Game::pointerOverBackground() {
+    elementi_.lblSito.foreColor = kBlue;
+    elementi_.lblSito.bold = false;
 }
 
 }  // namespace quartigiro

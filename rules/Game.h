@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "ElementModel.h"
 #include "RandomSource.h"
 #include "StatoGioco.h"
 
 namespace quartigiro {
 
-// The rules of the game: the three entry operations a player's actions end in, acting on the
-// game state and the element model. It never calls the toolkit; the view draws `elementi`.
+// The rules of the game and the only writer of its state: every change to `stato` and
+// `elementi` is one of the operations below, each the whole effect of one thing the player or
+// the window did. It never calls the toolkit; the view draws `elementi()`.
 //
 // Invariants kept by every operation: never both faces shown, never both direction pictures,
 // at most one visible sun with automatic drag on, and a question earns at most one point.
@@ -16,23 +19,54 @@ public:
     // The source must outlive the game.
     explicit Game(RandomSource& random);
 
+    // The window has just been built: the suns and the hand-end markers hide, the help box shows
+    // `helpText`, and the link shows `webAddress`, which is also what a click on it opens.
+    void load(std::string helpText, std::string webAddress);
+
     // The GIOCA button: clears the board, draws and shows a new question, counts the attempt.
-    void gioca();
+    // `fattore` is the window's outer width in twips over its client width in pixels, measured
+    // now, since the window may have been resized since the last question.
+    void gioca(float fattore);
     // The AGGIORNA button: a new game, counters at "0", nothing on the dial.
     void azzera();
     // The sun was dropped on the numeral of position n. n must be in 0..11; anything else is
     // ignored.
     void rilascia(int n);
 
-    StatoGioco stato;
-    ElementModel elementi;
+    // The dragged sun is over the bare dial at `p`: the start sun hides, the pointer is a sun,
+    // and the green hand points at `p`.
+    void dragOverDial(DialPoint p);
+    // The dragged sun is over the numeral of position k, `offset` twips from the numeral's
+    // top-left corner. fattore is a little above 15 twips per pixel, so the green hand's end
+    // falls slightly up and left of the pointer, more so far from the corner.
+    void dragOverNumeral(int k, TwipsPoint offset);
+    // The dragged sun is over the bare window background at `p`, in window client pixels: the
+    // start sun shows again, the pointer turns into a cloud and the sad face shows. The green
+    // hand's end goes to `p` taken as dial pixels and its visibility does not change.
+    void dragOverBackground(DialPoint p);
+    // The sun was dropped anywhere but a numeral or a button: it goes back to its start numeral
+    // and the sad face shows, with the score untouched.
+    void dropOffTarget();
+    // The sun was dropped on a button: only the green hand hides.
+    void dropOnButton();
+
+    // The pointer moved over the link: red and bold.
+    void pointerOverLink();
+    // The pointer moved over the bare window background: the link is blue and plain again.
+    void pointerOverBackground();
+
+    const StatoGioco& stato() const { return stato_; }
+    const ElementModel& elementi() const { return elementi_; }
 
 private:
     void aggiorna();
     void estrai();
     void risposta();
+    DialPicture& startSun() { return elementi_.Image1[stato_.partenza]; }
 
     RandomSource& random_;
+    StatoGioco stato_;
+    ElementModel elementi_;
 };
 
 }  // namespace quartigiro

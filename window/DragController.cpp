@@ -16,14 +16,8 @@ WindowPoint toWindowPoint(QPointF p) {
 
 }  // namespace
 
-DragController::DragController(Game& game, QWidget* dial, QWidget* window, SurfaceAt surfaceAt,
-                               std::function<void()> modelChanged)
-    : QObject(dial),
-      game_(game),
-      dial_(dial),
-      window_(window),
-      surfaceAt_(std::move(surfaceAt)),
-      modelChanged_(std::move(modelChanged)) {
+DragController::DragController(GameHost& host, QWidget* dial, QWidget* window, SurfaceAt surfaceAt)
+    : QObject(dial), host_(host), dial_(dial), window_(window), surfaceAt_(std::move(surfaceAt)) {
     dial_->installEventFilter(this);
 }
 
@@ -74,21 +68,21 @@ void DragController::press(QPointF windowPos) {
     // A press while a drag is on means its release never reached us (the window lost the
     // mouse): that drag is over.
     cancel();
-    if (session_.press(game_.elementi, surfaceAt_(windowPos))) {
+    if (session_.press(host_.game().elementi(), surfaceAt_(windowPos))) {
         showPointer();
     }
 }
 
 void DragController::move(QPointF windowPos) {
-    session_.moveTo(game_, surfaceAt_(windowPos), toWindowPoint(windowPos));
+    const Surface surface = surfaceAt_(windowPos);
+    host_.play([&](Game& game) { session_.moveTo(game, surface, toWindowPoint(windowPos)); });
     showPointer();
-    modelChanged_();
 }
 
 void DragController::release(QPointF windowPos) {
-    session_.release(game_, surfaceAt_(windowPos), toWindowPoint(windowPos));
+    const Surface surface = surfaceAt_(windowPos);
+    host_.play([&](Game& game) { session_.release(game, surface, toWindowPoint(windowPos)); });
     showPointer();
-    modelChanged_();
 }
 
 void DragController::cancel() {
@@ -99,7 +93,7 @@ void DragController::cancel() {
 // The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise.
 void DragController::showPointer() {
     const std::optional<DragIcon> wanted =
-        isDragging() ? std::optional(session_.pointer(game_.elementi)) : std::nullopt;
+        isDragging() ? std::optional(session_.pointer(host_.game().elementi())) : std::nullopt;
     if (wanted == pointerShown_) {
         return;
     }

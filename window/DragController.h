@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "DragSession.h"
+#include "GameHost.h"
 
 class QWidget;
 
@@ -24,10 +25,9 @@ public:
     // What lies under a point of the window's client area.
     using SurfaceAt = std::function<Surface(QPointF windowPos)>;
 
-    // `window` is the top-level window whose client coordinates the surfaces are found in.
-    // `modelChanged` runs after every change the drag makes to the game.
-    DragController(Game& game, QWidget* dial, QWidget* window, SurfaceAt surfaceAt,
-                   std::function<void()> modelChanged);
+    // `window` is the top-level window whose client coordinates the surfaces are found in. The
+    // host must outlive the controller.
+    DragController(GameHost& host, QWidget* dial, QWidget* window, SurfaceAt surfaceAt);
     ~DragController() override;
 
     bool isDragging() const { return session_.isActive(); }
@@ -42,11 +42,10 @@ private:
     void cancel();
     void showPointer();
 
-    Game& game_;
+    GameHost& host_;
     QWidget* dial_;
     QWidget* window_;
     SurfaceAt surfaceAt_;
-    std::function<void()> modelChanged_;
     DragSession session_;
     std::optional<DragIcon> pointerShown_;
 };

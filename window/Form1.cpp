@@ -109,7 +109,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      game_(random) {
+      host_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setColour(this, QPalette::Window, kPaleGreen);
@@ -145,7 +145,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     lblHelp->setAutoFillBackground(true);
     setColour(lblHelp, QPalette::Window, kLightGreen);
 
-    Picture1 = new DialWidget(game_.elementi, this);
+    Picture1 = new DialWidget(game().elementi(), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(dial::kLeft, dial::kTop);
     Picture1->setAccessibleName(QStringLiteral("Quadrante dell'orologio"));
@@ -185,30 +185,18 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &Form1::gioca);
     connect(Command2, &QPushButton::clicked, this, [this] {
         keys_->cancel();
-        game_.azzera();
-        showModel();
+        host_.play([](Game& game) { game.azzera(); });
     });
     connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    connect(lblSito, &LinkWidget::pointerMoved, this, [this] {
-        game_.elementi.lblSito.foreColor = kRed;
-        game_.elementi.lblSito.bold = true;
-        showLink();
-    });
+    connect(lblSito, &LinkWidget::pointerMoved, this,
+            [this] { host_.play([](Game& game) { game.pointerOverLink(); }); });
     connect(lblSito, &LinkWidget::clicked, this, &Form1::openWebAddress);
 
-    drag_ = new DragController(
-        game_, Picture1, this, [this](QPointF p) { return surfaceAt(p); }, [this] { showModel(); });
-    keys_ = new KeyboardController(game_, Picture1, [this] { showModel(); });
+    drag_ = new DragController(host_, Picture1, this, [this](QPointF p) { return surfaceAt(p); });
+    keys_ = new KeyboardController(host_, Picture1);
 
-    // Start-up: the suns and the markers hide, the help and the address show.
-    for (int k = 0; k < kPositions; ++k) {
-        game_.elementi.Label1[k].visible = false;
-        game_.elementi.Image1[k].visible = false;
-    }
-    game_.elementi.lblHelp.caption = kHelpText;
-    game_.elementi.lblSito.caption = webAddress.toStdString();
-    lblHelp->setText(QString::fromStdString(game_.elementi.lblHelp.caption));
-    showModel();
+    connect(&host_, &GameHost::changed, this, &Form1::showModel);
+    host_.play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });
 
     resize(kClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -223,7 +211,7 @@ Surface Form1::surfaceAt(QPointF windowPos) const {
     }
     if (child == Picture1) {
         const WindowPoint p{static_cast<float>(windowPos.x()), static_cast<float>(windowPos.y())};
-        return hitTest(game_.elementi, dialPointAt(p));
+        return hitTest(game().elementi(), dialPointAt(p));
     }
     if (child == Command1 || child == Command2 || child == Command3) {
         return {Surface::Kind::Button};
@@ -234,18 +222,16 @@ Surface Form1::surfaceAt(QPointF windowPos) const {
 void Form1::gioca() {
     // Outer width in twips (frame included) over client width in pixels: a little above 15
     // on a framed window.
-    constexpr int kTwipsPerPixel = 15;
-    game_.stato.fattore =
-        static_cast<float>(frameGeometry().width() * kTwipsPerPixel) / static_cast<float>(width());
+    const float fattore = static_cast<float>(frameGeometry().width()) * dial::kTwipsPerPixel /
+                          static_cast<float>(width());
     keys_->cancel();
-    game_.gioca();
-    showModel();
+    host_.play([fattore](Game& game) { game.gioca(fattore); });
     // The question is answered on the dial: the keys go there at once.
     Picture1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::showModel() {
-    const ElementModel& e = game_.elementi;
+    const ElementModel& e = game().elementi();
     Picture1->refresh();
     imgHappy->setVisible(e.imgHappy.visible);
     imgNo->setVisible(e.imgNo.visible);
@@ -260,6 +246,10 @@ void Form1::showModel() {
         lblPunti->setAccessibleName(QStringLiteral("Punteggio: %1").arg(punti));
         placeCounters();
     }
+    if (e.lblHelp.caption != helpShown_) {
+        helpShown_ = e.lblHelp.caption;
+        lblHelp->setText(QString::fromStdString(helpShown_));
+    }
     showLink();
 }
 
@@ -272,7 +262,7 @@ void Form1::placeCounters() {
 
 void Form1::showLink() {
     const LinkWidget& shown = *lblSito;
-    const auto& link = game_.elementi.lblSito;
+    const auto& link = game().elementi().lblSito;
     const QString caption = QString::fromStdString(link.caption);
     const QColor colour(link.foreColor.red, link.foreColor.green, link.foreColor.blue);
     if (shown.text() == caption && shown.font().bold() == link.bold &&
@@ -289,7 +279,7 @@ void Form1::showLink() {
 
 void Form1::openWebAddress() {
     // Opened by the desktop's own handler, never through a shell; a failure is not reported.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(game_.elementi.lblSito.caption)));
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(game().elementi().lblSito.caption)));
 }
 
 bool Form1::event(QEvent* event) {
@@ -316,9 +306,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     // Only the bare background turns the link back to blue; moving over another control leaves
     // it as it is.
     if (childAt(event->position().toPoint()) == nullptr) {
-        game_.elementi.lblSito.foreColor = kBlue;
-        game_.elementi.lblSito.bold = false;
-        showLink();
+        host_.play([](Game& game) { game.pointerOverBackground(); });
     }
 }
 

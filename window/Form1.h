@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
-#include "Game.h"
+#include "GameHost.h"
 #include "Surface.h"
 
 class QLabel;
@@ -32,7 +33,7 @@ public:
     // the address it opens.
     Form1(RandomSource& random, const QString& webAddress, QWidget* parent = nullptr);
 
-    const Game& game() const { return game_; }
+    const Game& game() const { return host_.game(); }
 
     // What a drag finds at a point of the client area: the dial's own hit test on the dial, a
     // button or another control elsewhere, and the window background where there is no control
@@ -51,7 +52,9 @@ private:
     void placeCounters();
     void openWebAddress();
 
-    Game game_;
+    GameHost host_;
+    // The help as last shown: it is long, and set once, so it is not converted at every move.
+    std::string helpShown_;
     bool iconQueued_ = false;
 
     DialWidget* Picture1;

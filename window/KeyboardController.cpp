@@ -7,9 +7,8 @@
 
 namespace quartigiro {
 
-KeyboardController::KeyboardController(Game& game, DialWidget* dial,
-                                       std::function<void()> modelChanged)
-    : QObject(dial), game_(game), dial_(dial), modelChanged_(std::move(modelChanged)) {
+KeyboardController::KeyboardController(GameHost& host, DialWidget* dial)
+    : QObject(dial), host_(host), dial_(dial) {
     dial_->installEventFilter(this);
 }
 
@@ -29,9 +28,8 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
         // Switching to another window keeps the sun where it is; going to another control
         // puts it back.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            carry_.putBack(game_)) {
-            changed();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); });
         }
     }
     return false;
@@ -41,32 +39,32 @@ bool KeyboardController::handleKey(int key) {
     bool acted = false;
     switch (key) {
         case Qt::Key_Right:
-            acted = carry_.step(game_, +1);
+            acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, +1); });
             break;
         case Qt::Key_Left:
-            acted = carry_.step(game_, -1);
+            acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, -1); });
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            acted = carry_.drop(game_);
+            acted = carry([](KeyboardCarry& c, Game& game) { return c.drop(game); });
             break;
         case Qt::Key_Escape:
-            acted = carry_.putBack(game_);
+            acted = carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); });
             break;
         default:
             return false;
-    }
-    if (acted) {
-        changed();
     }
     // Arrows never move the focus away from the dial, even with nothing to carry.
     return key == Qt::Key_Left || key == Qt::Key_Right || acted;
 }
 
-void KeyboardController::changed() {
+template <typename Move>
+bool KeyboardController::carry(Move move) {
+    bool acted = false;
+    host_.play([&](Game& game) { acted = move(carry_, game); });
     dial_->setCarriedSun(carry_.position());
-    modelChanged_();
+    return acted;
 }
 
 }  // namespace quartigiro

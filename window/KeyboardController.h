@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
+#include "GameHost.h"
 #include "KeyboardCarry.h"
 
 namespace quartigiro {
@@ -16,8 +16,8 @@ class KeyboardController : public QObject {
     Q_OBJECT
 
 public:
-    // `modelChanged` runs after every change the keys make to the game.
-    KeyboardController(Game& game, DialWidget* dial, std::function<void()> modelChanged);
+    // The host must outlive the controller.
+    KeyboardController(GameHost& host, DialWidget* dial);
 
     // Forgets a carried sun, as a new question or a new game does.
     void cancel();
@@ -27,11 +27,12 @@ protected:
 
 private:
     bool handleKey(int key);
-    void changed();
+    // Runs one move of the carry on the game; returns whether it acted.
+    template <typename Move>
+    bool carry(Move move);
 
-    Game& game_;
+    GameHost& host_;
     DialWidget* dial_;
-    std::function<void()> modelChanged_;
     KeyboardCarry carry_;
 };
 

@@ -20,11 +20,8 @@ namespace {
 class HitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (DialPicture& sun : game.elementi.Image1) {
-            sun.visible = false;
-        }
         random.pushQuestion(1, 3);
-        game.gioca();
+        game.gioca(15.25f);
     }
     testing::ScriptedRandom random;
     Game game{random};
@@ -40,7 +37,7 @@ struct HitCase {
 class HitTestAt : public HitTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(HitTestAt, FindsTheFrontMostVisibleElement) {
-    EXPECT_EQ(hitTest(game.elementi, GetParam().point), GetParam().expected);
+    EXPECT_EQ(hitTest(game.elementi(), GetParam().point), GetParam().expected);
 }
 
 using Kind = Surface::Kind;
@@ -65,13 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HitTest, ANumeralUnderTheRedHandStillCatchesTheDrop) {
     // The red hand ends at numeral 3's marker, on the target's left edge; the sun has been
     // dragged away.
-    game.elementi.Image1[3].visible = false;
-    EXPECT_EQ(hitTest(game.elementi, {273, 168}), (Surface{Kind::NumeralTarget, 3}));
+    game.dragOverDial({200, 120});
+    ASSERT_FALSE(game.elementi().Image1[3].visible);
+    EXPECT_EQ(hitTest(game.elementi(), {273, 168}), (Surface{Kind::NumeralTarget, 3}));
 }
 
 TEST_F(HitTest, AShownSunInFrontOfAnotherTakesThePress) {
     game.rilascia(6);  // right: the sun on 6 shows too, not draggable
-    EXPECT_EQ(hitTest(game.elementi, {150, 290}), (Surface{Kind::Sun, 6}));
+    EXPECT_EQ(hitTest(game.elementi(), {150, 290}), (Surface{Kind::Sun, 6}));
 }
 
 TEST(DialLayout, NoTwoNumeralTargetsOverlap) {

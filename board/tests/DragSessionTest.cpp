@@ -14,15 +14,14 @@ class DragSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.pushQuestion(1, 2);
-        game.gioca();
-        game.stato.fattore = 15.25f;
-        ASSERT_TRUE(drag.press(game.elementi, {Kind::Sun, 2}));
+        game.gioca(15.25f);
+        ASSERT_TRUE(drag.press(game.elementi(), {Kind::Sun, 2}));
     }
 
     // The window point of a dial point.
     static WindowPoint window(float x, float y) { return {x + 10, y + 10}; }
 
-    const ElementModel& e() const { return game.elementi; }
+    const ElementModel& e() const { return game.elementi(); }
 
     testing::ScriptedRandom random;
     Game game{random};
@@ -89,8 +88,8 @@ TEST_P(DropOn, HandlesTheDropAsItsSurfaceSays) {
     EXPECT_FALSE(drag.isActive());
     EXPECT_EQ(e().Image1[2].visible, c.sunBack);
     EXPECT_EQ(e().imgNo.visible, c.sadFace);
-    EXPECT_EQ(game.stato.punti, c.punti);
-    EXPECT_EQ(game.stato.tentativi, 1);
+    EXPECT_EQ(game.stato().punti, c.punti);
+    EXPECT_EQ(game.stato().tentativi, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,13 +116,13 @@ TEST(DragSession, OnlyAVisibleArmedSunStartsADrag) {
     testing::ScriptedRandom random;
     Game game{random};
     random.pushQuestion(1, 0);
-    game.gioca();
+    game.gioca(15.25f);
     game.rilascia(3);  // right: every visible sun is now unarmed
     DragSession drag;
-    EXPECT_FALSE(drag.press(game.elementi, {Kind::Sun, 3}));
-    EXPECT_FALSE(drag.press(game.elementi, {Kind::Sun, 0}));
-    EXPECT_FALSE(drag.press(game.elementi, {Kind::Image3}));
-    EXPECT_FALSE(drag.press(game.elementi, {Kind::Picture1}));
+    EXPECT_FALSE(drag.press(game.elementi(), {Kind::Sun, 3}));
+    EXPECT_FALSE(drag.press(game.elementi(), {Kind::Sun, 0}));
+    EXPECT_FALSE(drag.press(game.elementi(), {Kind::Image3}));
+    EXPECT_FALSE(drag.press(game.elementi(), {Kind::Picture1}));
     EXPECT_FALSE(drag.isActive());
 }
 

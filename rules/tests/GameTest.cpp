@@ -16,7 +16,7 @@ protected:
     // Opens a question with the given direction (0, 1, 2) and start position.
     void ask(int senso, int partenza) {
         random.pushQuestion(senso, partenza);
-        game.gioca();
+        game.gioca(kFattore);
     }
 
     int visibleSuns() const {
@@ -27,8 +27,11 @@ protected:
         return count;
     }
 
-    const ElementModel& elementi() const { return game.elementi; }
-    const StatoGioco& stato() const { return game.stato; }
+    const ElementModel& elementi() const { return game.elementi(); }
+    const StatoGioco& stato() const { return game.stato(); }
+
+    // A framed window's outer width in twips over its client width in pixels.
+    static constexpr float kFattore = 15.25f;
 
     ScriptedRandom random;
     Game game{random};
@@ -163,17 +166,20 @@ TEST_F(GameTest, GiocaTwiceDrawsAFreshQuestionAndClearsTheFirst) {
 }
 
 TEST_F(GameTest, CountersStayAtTheSixteenBitEdgeInsteadOfWrapping) {
-    game.stato.tentativi = 32767;
-    game.stato.punti = 32767;
-    ask(1, 0);
-    game.rilascia(3);
+    for (int i = 0; i < 32768; ++i) {
+        ask(1, 0);
+        game.rilascia(3);
+    }
     EXPECT_EQ(stato().tentativi, 32767);
+    EXPECT_EQ(stato().punti, 32767);
     EXPECT_EQ(elementi().lblTenta.caption, "32767");
     EXPECT_EQ(elementi().lblPunti.caption, "32767");
 
-    game.stato.punti = -32768;
+    game.azzera();
     ask(1, 0);
-    game.rilascia(4);
+    for (int i = 0; i < 32769; ++i) {
+        game.rilascia(4);
+    }
     EXPECT_EQ(stato().punti, -32768);
     EXPECT_EQ(elementi().lblPunti.caption, "-32768");
 }

@@ -64,8 +64,8 @@ public:
     }
 
 private:
-    const StatoGioco& stato() const { return form_.game().stato; }
-    const ElementModel& e() const { return form_.game().elementi; }
+    const StatoGioco& stato() const { return form_.game().stato(); }
+    const ElementModel& e() const { return form_.game().elementi(); }
 
     QPoint middleOf(const char* name) const {
         const QWidget* widget = form_.findChild<QWidget*>(QString::fromUtf8(name));

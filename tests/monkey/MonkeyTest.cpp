@@ -372,8 +372,8 @@ private:
         return found;
     }
 
-    const ElementModel& e() const { return form_.game().elementi; }
-    const StatoGioco& stato() const { return form_.game().stato; }
+    const ElementModel& e() const { return form_.game().elementi(); }
+    const StatoGioco& stato() const { return form_.game().stato(); }
 
     QRect rectInWindow(const QWidget* widget) const {
         return {widget->mapTo(&form_, QPoint(0, 0)), widget->size()};
@@ -1142,25 +1142,35 @@ protected:
     Form1 form{draws, QStringLiteral("https://www.example.org")};
 };
 
-TEST_F(MonkeyTest, FindsEveryPointOfTheWindowWhereTheWindowDoes) {
+TEST_F(MonkeyTest, ADropAnywhereInTheWindowEndsAsTheMonkeyExpects) {
+    // Every few pixels of the window, whatever lies there: the outcome of a drop there, seen
+    // through real events, is what the monkey works out for that point.
     Monkey monkey(form, draws, seed);
-    // A question open, so that suns take part.
-    monkey.clickAt(form.findChild<QWidget*>("Command1")->geometry().center() +
-                   form.findChild<QWidget*>("Frame1")->pos());
-    for (int y = 0; y < form.height(); y += 2) {
-        for (int x = 0; x < form.width(); x += 2) {
-            const QPoint p(x, y);
-            EXPECT_EQ(monkey.spotAt(p).surface, form.surfaceAt(p)) << describe(p);
+    const QPoint gioca = form.findChild<QWidget*>("Command1")->geometry().center() +
+                         form.findChild<QWidget*>("Frame1")->pos();
+    constexpr int kStep = 4;
+    for (int y = 1; y < form.height(); y += kStep) {
+        for (int x = 1; x < form.width(); x += kStep) {
+            const DialPicture* sun = &form.game().elementi().Image1[form.game().stato().partenza];
+            if (!sun->visible || !sun->automaticDrag) {
+                monkey.clickAt(gioca);
+                sun = &form.game().elementi().Image1[form.game().stato().partenza];
+            }
+            // By way of the bare dial, so that the green hand shows and the sun is lifted.
+            monkey.drag(QPoint(sun->left + 26, sun->top + 26), {QPoint(170, 120), QPoint(x, y)});
+            ASSERT_FALSE(HasFailure()) << "after a drop at " << describe(QPoint(x, y));
         }
     }
+    EXPECT_GT(monkey.counts().rightDrops, 0);
+    EXPECT_GT(monkey.counts().dropsOnButtons, 0);
 }
 
 TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
     Monkey monkey(form, draws, seed);
     monkey.clickAt(form.findChild<QWidget*>("Command1")->geometry().center() +
                    form.findChild<QWidget*>("Frame1")->pos());
-    const StatoGioco& stato = form.game().stato;
-    const ElementModel& e = form.game().elementi;
+    const StatoGioco& stato = form.game().stato();
+    const ElementModel& e = form.game().elementi();
     auto middleOfNumeral = [&e](int k) {
         const NumeralTarget& t = e.numeralTargets[k];
         return QPoint(t.left + t.width / 2 + 10, t.top + t.height / 2 + 10);

@@ -76,8 +76,8 @@ protected:
         held_ = false;
     }
 
-    const ElementModel& e() const { return form.game().elementi; }
-    const StatoGioco& stato() const { return form.game().stato; }
+    const ElementModel& e() const { return form.game().elementi(); }
+    const StatoGioco& stato() const { return form.game().stato(); }
 
     ScriptedRandom random;
     Form1 form{random, QStringLiteral("https://www.example.org/quartigiro")};

@@ -44,10 +44,10 @@ void DragSession::moveTo(Game& game, Surface surface, WindowPoint p) {
         return;
     }
     if (surface != current_) {
-        dragOver(game, current_, positionIn(game.elementi, current_, p));
+        dragOver(game, current_, positionIn(game.elementi(), current_, p));
         current_ = surface;
     }
-    dragOver(game, surface, positionIn(game.elementi, surface, p));
+    dragOver(game, surface, positionIn(game.elementi(), surface, p));
 }
 
 void DragSession::release(Game& game, Surface surface, WindowPoint p) {

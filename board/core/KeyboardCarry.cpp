@@ -1,21 +1,18 @@
 #include "KeyboardCarry.h"
 
-#include "DragHandlers.h"
-
 namespace quartigiro {
 
 bool KeyboardCarry::step(Game& game, int direction) {
     if (!at_) {
-        const DialPicture& start = game.elementi.Image1[game.stato.partenza];
+        const DialPicture& start = game.elementi().Image1[game.stato().partenza];
         if (!start.visible || !start.automaticDrag) {
             return false;
         }
-        at_ = game.stato.partenza;
+        at_ = game.stato().partenza;
     }
     at_ = ((*at_ + direction) % kPositions + kPositions) % kPositions;
-    const Marker& marker = game.elementi.Label1[*at_];
-    dragOver(game, {Surface::Kind::Picture1},
-             {static_cast<float>(marker.left), static_cast<float>(marker.top)});
+    const Marker& marker = game.elementi().Label1[*at_];
+    game.dragOverDial({static_cast<float>(marker.left), static_cast<float>(marker.top)});
     return true;
 }
 
@@ -25,7 +22,7 @@ bool KeyboardCarry::drop(Game& game) {
     }
     const int numeral = *at_;
     at_.reset();
-    dragDrop(game, {Surface::Kind::NumeralTarget, numeral});
+    game.rilascia(numeral);
     return true;
 }
 
@@ -34,7 +31,7 @@ bool KeyboardCarry::putBack(Game& game) {
         return false;
     }
     at_.reset();
-    dragDrop(game, {Surface::Kind::Picture1});
+    game.dropOffTarget();
     return true;
 }
 

@@ -33,8 +33,8 @@ QPixmap drawHub(qreal ratio) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kRedHand, 1));
     painter.setBrush(kRedHand);
-    painter.drawEllipse(QRectF(hub.left - static_cast<float>(kHubOrigin.x()) + 0.5,
-                               hub.top - static_cast<float>(kHubOrigin.y()) + 0.5, hub.width - 1,
+    painter.drawEllipse(QRectF(hub.left - static_cast<float>(kHubOrigin.x()) + 0.5f,
+                               hub.top - static_cast<float>(kHubOrigin.y()) + 0.5f, hub.width - 1,
                                hub.height - 1));
     return pixmap;
 }
@@ -121,8 +121,8 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     // Back to front; what lies wholly outside the region being repainted is skipped.
     auto drawHand = [&](const Hand& hand, const QColor& colour) {
         if (hand.visible && dirty.intersects(toWidget(rectOf(hand)))) {
-            // Flat ends: the centre end lies under the hub, and a flat end strokes in about
-            // half the time of a round one, which a drag pays at every move.
+            // Flat ends: the centre end lies under the hub, and a flat end is the cheaper stroke
+            // for the repaint that every drag move pays.
             painter.setPen(QPen(colour, dial::kHandWidth, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(toPoint(kDialCentre), toPoint(hand.end));
         }

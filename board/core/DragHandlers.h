@@ -1,7 +1,7 @@
 #pragma once
 
-// What each surface does when the dragged sun passes over it or is dropped on it. The handlers
-// never ask which sun is dragged: they act on the start sun Image1(partenza).
+// Which operation of the game each surface stands for when the dragged sun passes over it or is
+// dropped on it. The surfaces only translate; what a drag does is the game's.
 
 #include "Game.h"
 #include "Surface.h"
@@ -17,12 +17,13 @@ struct SurfacePoint {
     friend constexpr bool operator==(SurfacePoint, SurfacePoint) = default;
 };
 
-// The pointer entered, moved over or left `surface` during a drag; all three act alike.
+// The pointer entered, moved over or left `surface` during a drag; all three act alike. Over a
+// sun, a corner picture, a panel or a button nothing changes.
 void dragOver(Game& game, Surface surface, SurfacePoint position);
 
 // The drag ended over `surface`. A drop on a numeral hands it to the rules; a drop on the dial,
 // the background or a panel puts the sun back and shows the sad face without touching the
-// score; a drop on a button only hides the green hand.
+// score; a drop on a button only hides the green hand; a drop on a sun does nothing.
 void dragDrop(Game& game, Surface surface);
 
 }  // namespace quartigiro
