@@ -7,8 +7,10 @@
 // QUARTIGIRO_MONKEY_ACTIONS its length. A failure names both, and the action it happened at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -117,13 +119,15 @@ struct Spot {
 
 // A press of `button` at `from`, moves through `path` and the release at its last point (or at
 // `from` when it is empty); at path[chordAt] the other button is clicked too. A finger on a touch
-// screen plays as the left button does.
+// screen plays as the left button does; at path[secondFingerAt] a second finger comes down,
+// moves and lifts while the first stays put.
 struct Gesture {
     Qt::MouseButton button = Qt::LeftButton;
     QPoint from;
     std::vector<QPoint> path;
     std::optional<std::size_t> chordAt;
     bool finger = false;
+    std::optional<std::size_t> secondFingerAt;
 };
 
 // Qt keeps a touch screen registered for the whole run, as it does a real one.
@@ -338,9 +342,12 @@ public:
     }
 
     // The single steps, also used on their own to check the monkey itself.
-    void clickAt(QPoint p) { gesture({Qt::LeftButton, p, {}, std::nullopt, false}); }
+    void clickAt(QPoint p) { drag(p, {}); }
     void drag(QPoint from, const std::vector<QPoint>& path) {
-        gesture({Qt::LeftButton, from, path, std::nullopt, false});
+        Gesture g;
+        g.from = from;
+        g.path = path;
+        gesture(g);
     }
     void checkInvariants();
     Spot spotAt(QPoint p) const;
@@ -358,6 +365,9 @@ public:
         std::int64_t esciClicks = 0;
         std::int64_t linkClicks = 0;
         std::int64_t resizes = 0;
+        std::int64_t keys = 0;
+        std::int64_t keyDrops = 0;
+        std::int64_t secondFingers = 0;
         int highestPunti = 0;
         int lowestPunti = 0;
         int highestTentativi = 0;
@@ -391,6 +401,9 @@ private:
     // Presses, moves and releases, checking each event's outcome.
     void gesture(const Gesture& g);
     void newQuestion();
+    void keys();
+    void key(Qt::Key key);
+    void secondFinger(QPoint first, std::optional<int> dragged);
     void chord(Qt::MouseButton held, const Spot& pressed, QPoint p, const ElementModel& before,
                const StatoGioco& statoBefore, std::optional<int> dragged);
     void doubleClick(QPoint p);
@@ -399,8 +412,10 @@ private:
 
     void expectClickOutcome(const QPushButton* button, const ElementModel& before,
                             const StatoGioco& statoBefore);
-    void expectDropOutcome(Surface where, QPoint p, int sun, const ElementModel& before,
-                           const StatoGioco& statoBefore);
+    // A drop on `where`; a release of the mouse or a finger at `releasedAt` is one more
+    // DragOver there first, a drop by the keys has none.
+    void expectDropOutcome(Surface where, std::optional<QPoint> releasedAt, int sun,
+                           const ElementModel& before, const StatoGioco& statoBefore);
     void expectModel(const ElementModel& expected, const char* after) const;
     void expectPicturesShowTheModel() const;
     void expectPointer(std::optional<int> draggedSun) const;
@@ -476,6 +491,8 @@ private:
     int linkOpensExpected_ = 0;
     std::optional<bool> linkHighlighted_ = false;
     std::optional<QPoint> lastFingerPress_;
+    // The numeral a sun carried by the keys is over, if one is.
+    std::optional<int> carried_;
 
     Mood mood_ = Mood::Playful;
     std::uint64_t phaseLeft_ = 0;
@@ -706,6 +723,9 @@ void Monkey::gesture(const Gesture& g) {
         if (g.chordAt == i) {
             chord(g.button, pressed, p, expected, statoBefore, dragged);
         }
+        if (g.finger && g.secondFingerAt == i) {
+            secondFinger(p, dragged);
+        }
     }
 
     const QPoint to = g.path.empty() ? g.from : g.path.back();
@@ -767,6 +787,7 @@ void Monkey::expectClickOutcome(const QPushButton* button, const ElementModel& b
         return;
     }
     const ElementModel& m = e();
+    carried_.reset();  // a new question or a new game forgets a sun carried by the keys
     if (button == aggiorna_) {
         ++counts_.aggiornaClicks;
         tally_ = {};
@@ -795,12 +816,13 @@ void Monkey::expectClickOutcome(const QPushButton* button, const ElementModel& b
     EXPECT_EQ(stato().punti, statoBefore.punti);
 }
 
-void Monkey::expectDropOutcome(Surface where, QPoint p, int sun, const ElementModel& before,
-                               const StatoGioco& statoBefore) {
+void Monkey::expectDropOutcome(Surface where, std::optional<QPoint> releasedAt, int sun,
+                               const ElementModel& before, const StatoGioco& statoBefore) {
     EXPECT_EQ(sun, partenza_) << "a sun other than the start sun was picked up";
-    // The release is one more DragOver where the pointer is, then the drop.
     ElementModel expected = before;
-    dragOver(expected, where, p, fattore_, partenza_);
+    if (releasedAt) {
+        dragOver(expected, where, *releasedAt, fattore_, partenza_);
+    }
     StatoGioco expectedStato = statoBefore;
     switch (where.kind) {
         case Kind::NumeralTarget: {
@@ -851,6 +873,92 @@ void Monkey::expectDropOutcome(Surface where, QPoint p, int sun, const ElementMo
     if (question_ == Question::Right) {
         answeredRight_ = withoutLinkHover(e());
     }
+}
+
+// A few keys, to whatever has the focus, as a child at a keyboard presses them between mouse
+// gestures: the arrows carry the sun over the focused dial, Enter or Space drops it or presses
+// the focused button or link, Escape puts it back, Tab moves on and puts a carried sun back. A
+// burst ends with no sun carried, as a mouse press that takes the focus from the dial would
+// put it back anyway.
+void Monkey::keys() {
+    static constexpr Qt::Key kKeys[] = {
+        Qt::Key_Right, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Left, Qt::Key_Return,
+        Qt::Key_Space, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backtab};
+    action_ = "keys";
+    const int count = uniform(1, 8);
+    for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+        const Qt::Key k = kKeys[uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
+        action_ += ' ' + QKeySequence(k).toString().toStdString();
+        key(k);
+    }
+    if (carried_) {
+        const Qt::Key k = chance(0.5) ? Qt::Key_Escape : Qt::Key_Return;
+        action_ += ' ' + QKeySequence(k).toString().toStdString();
+        key(k);
+    }
+}
+
+void Monkey::key(Qt::Key k) {
+    ++counts_.keys;
+    const QWidget* focus = QApplication::focusWidget();
+    const ElementModel before = e();
+    const StatoGioco statoBefore = stato();
+    QTest::keyClick(window_, k);
+
+    const bool press = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (focus == dial_) {
+        const DialPicture& start = before.Image1[partenza_];
+        if ((k == Qt::Key_Right || k == Qt::Key_Left) &&
+            (carried_ || (start.visible && start.automaticDrag))) {
+            // One numeral on, as the pointer over the bare dial at that numeral's hand end.
+            const int step = k == Qt::Key_Right ? 1 : -1;
+            carried_ =
+                ((carried_.value_or(partenza_) + step) % kPositions + kPositions) % kPositions;
+            const Marker& marker = before.Label1[*carried_];
+            ElementModel expected = before;
+            dragOver(expected, {Kind::Picture1}, QPoint(marker.left + 10, marker.top + 10),
+                     fattore_, partenza_);
+            expectModel(expected, "an arrow key");
+            EXPECT_TRUE(stato() == statoBefore) << "an arrow key changed the game's state";
+        } else if (press && carried_) {
+            const int numeral = *carried_;
+            carried_.reset();
+            ++counts_.keyDrops;
+            expectDropOutcome({Kind::NumeralTarget, numeral}, std::nullopt, partenza_, before,
+                              statoBefore);
+        } else if ((k == Qt::Key_Escape || k == Qt::Key_Tab || k == Qt::Key_Backtab) && carried_) {
+            carried_.reset();
+            ++counts_.keyDrops;
+            expectDropOutcome({Kind::Picture1}, std::nullopt, partenza_, before, statoBefore);
+        } else {
+            expectUnchanged(before, statoBefore, "a key on the dial with nothing to carry");
+        }
+    } else if (press && (focus == gioca_ || focus == aggiorna_ || focus == esci_)) {
+        expectClickOutcome(static_cast<const QPushButton*>(focus), before, statoBefore);
+    } else {
+        if (press && focus == link_) {
+            ++linkOpensExpected_;
+            ++counts_.linkClicks;
+        }
+        expectUnchanged(before, statoBefore, "a key with no sun and no button to press");
+    }
+    expectPointer(std::nullopt);
+}
+
+// While the first finger drags, another comes down somewhere, moves and lifts: only the first
+// finger plays.
+void Monkey::secondFinger(QPoint first, std::optional<int> dragged) {
+    ++counts_.secondFingers;
+    const ElementModel before = e();
+    const StatoGioco statoBefore = stato();
+    const QPoint down = anywhereInWindow();
+    const QPoint moved = anywhereInWindow();
+    QTest::touchEvent(window_, touchScreen()).move(0, first).press(1, down);
+    QTest::touchEvent(window_, touchScreen()).move(0, first).move(1, moved);
+    QTest::touchEvent(window_, touchScreen()).move(0, first).release(1, moved);
+    expectModel(before, "a second finger");
+    EXPECT_TRUE(stato() == statoBefore) << "a second finger changed the game's state";
+    expectPointer(dragged);
 }
 
 void Monkey::doubleClick(QPoint p) {
@@ -985,13 +1093,15 @@ void Monkey::playful() {
     auto play = [this](const std::string& what, Gesture g) {
         g.finger = g.button == Qt::LeftButton && chance(0.1) && fingerMayPress(g.from);
         g.chordAt = g.finger ? std::nullopt : maybeChord(g.path);
+        g.secondFingerAt = g.finger ? maybeChord(g.path) : std::nullopt;
         action_ = (g.finger                     ? "finger " + what
                    : g.button == Qt::LeftButton ? what
                                                 : "right " + what) +
                   " from " + describe(g.from);
         for (std::size_t i = 0; i < g.path.size(); ++i) {
-            action_ +=
-                " to " + describe(g.path[i]) + (g.chordAt == i ? " (other button clicked)" : "");
+            action_ += " to " + describe(g.path[i]) +
+                       (g.chordAt == i ? " (other button clicked)" : "") +
+                       (g.secondFingerAt == i ? " (a second finger too)" : "");
         }
         gesture(g);
     };
@@ -1058,6 +1168,8 @@ void Monkey::playful() {
         }
     } else if (roll < 43) {
         resize();
+    } else if (roll < 49) {
+        keys();
     } else {
         // The heart of the game: pick up the start sun and put it somewhere, often right.
         const std::optional<QPoint> from = onDraggableSun();
@@ -1080,8 +1192,11 @@ void Monkey::playful() {
             to = onButton(buttons[uniform(0, 2)]);
         }
         path.push_back(to.value_or(anywhereAround()));
-        play("sun drag", Gesture{chance(0.97) ? Qt::LeftButton : Qt::RightButton, *from, path,
-                                 std::nullopt, false});
+        Gesture g;
+        g.button = chance(0.97) ? Qt::LeftButton : Qt::RightButton;
+        g.from = *from;
+        g.path = path;
+        play("sun drag", g);
     }
 }
 
@@ -1200,9 +1315,10 @@ TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
               << c.dropsElsewhere << " elsewhere, " << c.dropsOnButtons << " on buttons, "
               << c.dragsStarted << " drags (" << c.fingerGestures << " gestures by finger), "
               << c.giocaClicks << " GIOCA, " << c.aggiornaClicks << " AGGIORNA, " << c.esciClicks
-              << " ESCI, " << c.linkClicks << " link, " << c.resizes << " resizes; punti "
-              << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to "
-              << c.highestTentativi << '\n';
+              << " ESCI, " << c.linkClicks << " link, " << c.resizes << " resizes, " << c.keys
+              << " keys (" << c.keyDrops << " drops), " << c.secondFingers
+              << " second fingers; punti " << c.lowestPunti << ".." << c.highestPunti
+              << ", tentativi up to " << c.highestTentativi << '\n';
     if (actions >= 1000 && !HasFailure()) {
         // A monkey whose events went nowhere would agree with a game that did nothing.
         EXPECT_GT(c.rightDrops, 0);
@@ -1214,6 +1330,8 @@ TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
         EXPECT_GT(c.esciClicks, 0);
         EXPECT_GT(c.linkClicks, 0);
         EXPECT_GT(c.fingerGestures, 0);
+        EXPECT_GT(c.keyDrops, 0);
+        EXPECT_GT(c.secondFingers, 0);
     }
 }
 
