@@ -24,8 +24,8 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     const int top = metrics.ascent() - metrics.capHeight() / 2;
     const QRect box = rect().adjusted(0, top, -2, -2);
     // An etched line: a dark line with a light one just below and right of it.
-    for (const auto& [offset, colour] :
-         {std::pair{1, QColor(Qt::white)}, std::pair{0, QColor(128, 128, 128)}}) {
+    for (const auto& [offset, colour] : {std::pair{1, palette().color(QPalette::Light)},
+                                         std::pair{0, palette().color(QPalette::Dark)}}) {
         painter.setPen(colour);
         painter.drawRect(box.translated(offset, offset));
     }

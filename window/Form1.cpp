@@ -14,6 +14,7 @@
 #include "DialGeometry.h"
 #include "DialWidget.h"
 #include "DragController.h"
+#include "GamePalette.h"
 #include "HelpText.h"
 #include "KeyboardController.h"
 #include "LinkWidget.h"
@@ -26,7 +27,6 @@ namespace {
 // The authors' credit follows the title in the caption.
 constexpr char kCaption[] = "Quartigiro - di Quartigiro contributors";
 
-const QColor kPaleGreen{192, 255, 192};
 const QColor kLightGreen{128, 255, 128};
 const QColor kTextRed{255, 0, 0};
 
@@ -112,7 +112,9 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
       game_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    setColour(this, QPalette::Window, kPaleGreen);
+    // The window brings all its colours, which every control inherits: it is drawn on fixed
+    // backgrounds, and a dark theme may not turn its texts and lines near-white on them.
+    setPalette(gamePalette());
     setAutoFillBackground(true);
     setMouseTracking(true);
 
