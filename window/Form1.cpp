@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "CaptionFrame.h"
+#include "ColourButton.h"
 #include "DialGeometry.h"
 #include "DialWidget.h"
 #include "DragController.h"
@@ -57,11 +58,10 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 QPushButton* makeButton(const char* name, const char* caption, QRect place, const QColor& face,
                         int fontPixels, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new ColourButton(QString::fromUtf8(caption), face, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place);
     button->setFont(designFont(fontPixels, true));
-    setColour(button, QPalette::Button, face);
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;

@@ -209,11 +209,12 @@ TEST_P(DarkOnLight, TheTextIsDarkOnItsBackground) {
 }
 
 const QColor kPaleGreen{192, 255, 192};
-INSTANTIATE_TEST_SUITE_P(Controls, DarkOnLight,
-                         ::testing::Values(Text{"lblHelp", {128, 255, 128}, 1},
-                                           Text{"lblTenta", kPaleGreen, 0},
-                                           Text{"Label3", kPaleGreen, 1},
-                                           Text{"Label2", kPaleGreen, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DarkOnLight,
+    ::testing::Values(Text{"lblHelp", {128, 255, 128}, 1}, Text{"lblTenta", kPaleGreen, 0},
+                      Text{"Label3", kPaleGreen, 1}, Text{"Label2", kPaleGreen, 1},
+                      Text{"Command1", {0, 255, 0}, 2}, Text{"Command2", {255, 255, 0}, 2},
+                      Text{"Command3", {255, 0, 0}, 2}));
 
 TEST_F(OnADarkDesktop, TheScoreboardIsOutlinedInBlack) {
     const QImage shot = form.grab().toImage();
