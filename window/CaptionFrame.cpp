@@ -19,6 +19,8 @@ CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent)
 
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // A painter lays text out in the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     const QFontMetrics metrics = fontMetrics();
     // The top edge runs through the middle of the caption's capitals.
     const int top = metrics.ascent() - metrics.capHeight() / 2;

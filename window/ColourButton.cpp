@@ -57,6 +57,8 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
 
     // Pressed, the caption moves down and right with the face.
     const int shift = sunken ? 1 : 0;
+    // A painter lays text out in the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     painter.setFont(font());
     painter.setPen(colours.color(QPalette::ButtonText));
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());

@@ -112,9 +112,11 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
       game_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    // The window brings all its colours, which every control inherits: it is drawn on fixed
-    // backgrounds, and a dark theme may not turn its texts and lines near-white on them.
+    // The window brings all its colours and its direction, which every control inherits: it is
+    // drawn to the pixel on fixed backgrounds, and neither a dark theme nor a right-to-left
+    // locale may recolour or mirror it.
     setPalette(gamePalette());
+    setLayoutDirection(Qt::LeftToRight);
     setAutoFillBackground(true);
     setMouseTracking(true);
 

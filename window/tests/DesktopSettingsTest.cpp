@@ -1,5 +1,5 @@
-// The window is drawn on backgrounds of its own: no setting of the desktop it runs on, such as a
-// dark theme, may recolour it.
+// The window is drawn to the pixel on backgrounds of its own: no setting of the desktop it runs
+// on, a dark theme or a right-to-left language, may recolour or mirror it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -132,6 +132,9 @@ TEST_P(OnEveryDesktop, TheWindowLooksAsOnAPlainOne) {
     EXPECT_TRUE(sameImage(plain.grab().toImage(), expected))
         << "a window open when the desktop changes";
     EXPECT_EQ(coloursOf(plain), expectedColours);
+    for (const QWidget* widget : built.findChildren<QWidget*>()) {
+        EXPECT_EQ(widget->layoutDirection(), Qt::LeftToRight) << widget->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   QApplication::setPalette(darkPalette(), "QPushButton");
                               }},
                       Desktop{"a garish theme",
-                              [] { QApplication::setPalette(QPalette(Qt::magenta)); }}),
+                              [] { QApplication::setPalette(QPalette(Qt::magenta)); }},
+                      Desktop{"a right-to-left language",
+                              [] { QApplication::setLayoutDirection(Qt::RightToLeft); }}),
     [](const auto& test) { return std::to_string(test.index); });
 
 // How the pixels of an area compare with its background: ink darker than it, and anything
@@ -222,6 +227,75 @@ TEST_F(OnADarkDesktop, TheScoreboardIsOutlinedInBlack) {
                            QPoint(432, 230)}) {
         EXPECT_EQ(shot.pixelColor(p), QColor(Qt::black)) << p.x() << ", " << p.y();
     }
+}
+
+struct RightToLeftApplication {
+    RightToLeftApplication() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+};
+
+class OnARightToLeftDesktop : private DesktopSettings,
+                              private RightToLeftApplication,
+                              public testing::WindowFixture {
+protected:
+    static bool isCaptionRed(const QColor& c) {
+        return c.red() > 200 && c.green() < 100 && c.blue() < 100;
+    }
+};
+
+TEST_F(OnARightToLeftDesktop, EveryLineOfTheHelpStartsAtItsLeftEdge) {
+    ASSERT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    auto* help = control<QLabel>("lblHelp");
+    const QImage shot = form.grab().toImage();
+    const QRect text = help->contentsRect().translated(help->pos());
+    const int lineSpacing = help->fontMetrics().lineSpacing();
+    // The first five lines, each a full line of words, start where the others do, at the left
+    // edge (after the label's indent and a glyph's side bearing).
+    std::vector<int> starts;
+    for (int line = 0; line < 5; ++line) {
+        int first = text.right();
+        for (int y = text.top() + line * lineSpacing; y < text.top() + (line + 1) * lineSpacing;
+             ++y) {
+            for (int x = text.left(); x < first; ++x) {
+                if (qGray(shot.pixel(x, y)) < 100) {
+                    first = x;
+                    break;
+                }
+            }
+        }
+        starts.push_back(first - text.left());
+    }
+    const auto [leftmost, rightmost] = std::minmax_element(starts.begin(), starts.end());
+    EXPECT_LE(*leftmost, 6);
+    EXPECT_LE(*rightmost - *leftmost, 2) << "lines start " << ::testing::PrintToString(starts);
+}
+
+TEST_F(OnARightToLeftDesktop, TheFrameCaptionStartsNearTheLeftOfTheTopEdgeWithItsFirstWord) {
+    QWidget* frame = control("Frame1");
+    const QImage shot = form.grab().toImage();
+    const QFontMetrics metrics(frame->font());
+    const QRect strip(frame->pos(), QSize(frame->width(), metrics.height()));
+    int first = strip.right() + 1;
+    for (int x = strip.left(); x <= strip.right() && first > strip.right(); ++x) {
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            if (isCaptionRed(shot.pixelColor(x, y))) {
+                first = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(first - frame->x(), 8);
+    EXPECT_LE(first - frame->x(), 14);
+    // The first ink is the stem of the R of RUOTA, as tall as a capital, not the dots of a
+    // "..." moved to the front.
+    int stem = 0;
+    for (int x = first; x < first + 3; ++x) {
+        int column = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            column += isCaptionRed(shot.pixelColor(x, y)) ? 1 : 0;
+        }
+        stem = std::max(stem, column);
+    }
+    EXPECT_GE(stem, metrics.capHeight() - 1);
 }
 
 }  // namespace
