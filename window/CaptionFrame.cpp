@@ -19,13 +19,15 @@ CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent)
 
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // A painter lays text out in the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     const QFontMetrics metrics = fontMetrics();
     // The top edge runs through the middle of the caption's capitals.
     const int top = metrics.ascent() - metrics.capHeight() / 2;
     const QRect box = rect().adjusted(0, top, -2, -2);
     // An etched line: a dark line with a light one just below and right of it.
-    for (const auto& [offset, colour] :
-         {std::pair{1, QColor(Qt::white)}, std::pair{0, QColor(128, 128, 128)}}) {
+    for (const auto& [offset, colour] : {std::pair{1, palette().color(QPalette::Light)},
+                                         std::pair{0, palette().color(QPalette::Dark)}}) {
         painter.setPen(colour);
         painter.drawRect(box.translated(offset, offset));
     }

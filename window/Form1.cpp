@@ -11,9 +11,11 @@
 #include <QUrl>
 
 #include "CaptionFrame.h"
+#include "ColourButton.h"
 #include "DialGeometry.h"
 #include "DialWidget.h"
 #include "DragController.h"
+#include "GamePalette.h"
 #include "HelpText.h"
 #include "KeyboardController.h"
 #include "LinkWidget.h"
@@ -26,7 +28,6 @@ namespace {
 // The authors' credit follows the title in the caption.
 constexpr char kCaption[] = "Quartigiro - di Quartigiro contributors";
 
-const QColor kPaleGreen{192, 255, 192};
 const QColor kLightGreen{128, 255, 128};
 const QColor kTextRed{255, 0, 0};
 
@@ -57,11 +58,10 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 QPushButton* makeButton(const char* name, const char* caption, QRect place, const QColor& face,
                         int fontPixels, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new ColourButton(QString::fromUtf8(caption), face, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place);
     button->setFont(designFont(fontPixels, true));
-    setColour(button, QPalette::Button, face);
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
@@ -112,7 +112,11 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
       host_(random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    setColour(this, QPalette::Window, kPaleGreen);
+    // The window brings all its colours and its direction, which every control inherits: it is
+    // drawn to the pixel on fixed backgrounds, and neither a dark theme nor a right-to-left
+    // locale may recolour or mirror it.
+    setPalette(gamePalette());
+    setLayoutDirection(Qt::LeftToRight);
     setAutoFillBackground(true);
     setMouseTracking(true);
 
