@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "Artwork.h"
 
@@ -12,6 +14,21 @@ namespace {
 
 WindowPoint toWindowPoint(QPointF p) {
     return {static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+// The pixel ratio a cursor's pixmap must carry to be shown as large as the window's pictures
+// whose ratio is `windowRatio`. X11 shows a cursor's pixmap pixel for pixel. Wayland takes the
+// pixmap's ratio, whole, as the cursor surface's buffer scale, and the compositor then scales it
+// to the output: the ratio must be the output's own scale, without Qt's QT_SCALE_FACTOR, which
+// Qt applies to the window's drawing but the compositor never hears of.
+qreal cursorPixelRatio(qreal windowRatio) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return 1.0;
+    }
+    bool ok = false;
+    const double qtFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    const qreal outputScale = ok && qtFactor > 0 ? windowRatio / qtFactor : windowRatio;
+    return std::max(1.0, std::round(outputScale));
 }
 
 }  // namespace
@@ -100,11 +117,13 @@ void DragController::showPointer() {
     if (!wanted) {
         QGuiApplication::restoreOverrideCursor();
     } else {
+        // As large as a sun on the screen, drawn at the screen's resolution, held by its middle.
         constexpr int kSize = 32;
-        const QPixmap pixmap =
-            artworkPixmap(*wanted == DragIcon::Sun ? Artwork::Sun : Artwork::Cloud, {kSize, kSize},
-                          dial_->devicePixelRatioF());
-        const QCursor cursor(pixmap, kSize / 2, kSize / 2);
+        const qreal ratio = dial_->devicePixelRatioF();
+        QPixmap pixmap = artworkPixmap(*wanted == DragIcon::Sun ? Artwork::Sun : Artwork::Cloud,
+                                       {kSize, kSize}, ratio);
+        pixmap.setDevicePixelRatio(cursorPixelRatio(ratio));
+        const QCursor cursor(pixmap);
         if (pointerShown_) {
             QGuiApplication::changeOverrideCursor(cursor);
         } else {

@@ -20,6 +20,7 @@
 #include "KeyboardController.h"
 #include "LinkWidget.h"
 #include "PictureWidget.h"
+#include "WindowFrame.h"
 
 namespace quartigiro {
 
@@ -206,6 +207,8 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // Where a window manager puts a frame around the window, the frame is centred once it is known.
+    settleOnDesktop(*this);
 }
 
 Surface Form1::surfaceAt(QPointF windowPos) const {

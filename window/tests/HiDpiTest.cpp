@@ -80,8 +80,10 @@ TEST_F(HiDpi, TheDragPointerIsDrawnForTheScreen) {
     moveTo(onDial(200, 100));
     const QCursor* pointer = QGuiApplication::overrideCursor();
     ASSERT_NE(pointer, nullptr);
-    EXPECT_EQ(pointer->pixmap().devicePixelRatio(), 2.0);
+    // 64 pixels of drawing, held by the middle; the ratio it carries is the platform's to read
+    // (pixel for pixel here and on X11, the output's scale on Wayland).
     EXPECT_EQ(pointer->pixmap().size(), QSize(64, 64));
+    EXPECT_EQ(pointer->hotSpot() * pointer->pixmap().devicePixelRatio(), QPoint(32, 32));
     release(onDial(200, 100));
 }
 

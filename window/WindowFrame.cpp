@@ -1,0 +1,153 @@
+#include "WindowFrame.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace quartigiro {
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Watches the two properties the window manager writes on the window once it manages it.
+class X11Frame : public QObject, public QAbstractNativeEventFilter {
+public:
+    X11Frame(QWidget& window, xcb_connection_t* connection)
+        : QObject(&window),
+          window_(window),
+          connection_(connection),
+          frameExtents_(internAtom(connection, "_NET_FRAME_EXTENTS")),
+          allowedActions_(internAtom(connection, "_NET_WM_ALLOWED_ACTIONS")),
+          maximiseAcross_(internAtom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ")),
+          maximiseDown_(internAtom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT")) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~X11Frame() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->window != window_.internalWinId() || notify->state != XCB_PROPERTY_NEW_VALUE) {
+            return false;
+        }
+        // Acted on later, once Qt itself has seen the change (it rereads the frame's margins).
+        if (notify->atom == frameExtents_ && !centred_) {
+            centred_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { centre(); }, Qt::QueuedConnection);
+        } else if (notify->atom == allowedActions_ && !sizeFixed_) {
+            QMetaObject::invokeMethod(
+                this, [this] { refuseMaximise(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // Once, and once more if fixing the size changed the frame (openbox drops its resize handle):
+    // both happen as the window manager takes the window on, before the player can move it.
+    // Afterwards the place is the player's.
+    void centre() {
+        const QWindow* handle = window_.windowHandle();
+        const QScreen* screen = window_.screen();
+        if (handle == nullptr || screen == nullptr) {
+            return;
+        }
+        QRect frame = window_.geometry().marginsAdded(handle->frameMargins());
+        frame.moveCenter(screen->availableGeometry().center());
+        // A window's position is its frame's.
+        window_.move(frame.topLeft());
+    }
+
+    void refuseMaximise() {
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.internalWinId()),
+                             allowedActions_, XCB_ATOM_ATOM, 0, 64);
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection_, cookie, nullptr), &std::free);
+        if (!reply || reply->format != 32) {
+            return;
+        }
+        const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        for (int i = 0; i < count; ++i) {
+            if (actions[i] == maximiseAcross_ || actions[i] == maximiseDown_) {
+                sizeFixed_ = true;
+                centred_ = false;
+                window_.setFixedSize(window_.size());
+                return;
+            }
+        }
+    }
+
+    QWidget& window_;
+    xcb_connection_t* connection_;
+    xcb_atom_t frameExtents_;
+    xcb_atom_t allowedActions_;
+    xcb_atom_t maximiseAcross_;
+    xcb_atom_t maximiseDown_;
+    bool centred_ = false;
+    bool sizeFixed_ = false;
+};
+
+// Puts the window back to its normal size whenever the compositor has maximised it.
+class WaylandFrame : public QObject {
+public:
+    explicit WaylandFrame(QWidget& window) : QObject(&window), window_(window) {
+        window_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+            window_.isMaximized()) {
+            // Not from inside the state change itself: the request goes out afterwards.
+            QMetaObject::invokeMethod(
+                this,
+                [this] { window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void settleOnDesktop(QWidget& window) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            new X11Frame(window, x11->connection());
+        }
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        new WaylandFrame(window);
+    }
+}
+
+}  // namespace quartigiro
