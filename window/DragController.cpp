@@ -107,11 +107,13 @@ void DragController::cancel() {
     showPointer();
 }
 
-// The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise.
+// The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise. It is
+// drawn again when the window has moved to a screen of another scale since it was last drawn.
 void DragController::showPointer() {
     const std::optional<DragIcon> wanted =
         isDragging() ? std::optional(session_.pointer(host_.game().elementi())) : std::nullopt;
-    if (wanted == pointerShown_) {
+    const qreal ratio = dial_->devicePixelRatioF();
+    if (wanted == pointerShown_ && (!wanted || ratio == pointerRatio_)) {
         return;
     }
     if (!wanted) {
@@ -119,7 +121,6 @@ void DragController::showPointer() {
     } else {
         // As large as a sun on the screen, drawn at the screen's resolution, held by its middle.
         constexpr int kSize = 32;
-        const qreal ratio = dial_->devicePixelRatioF();
         QPixmap pixmap = artworkPixmap(*wanted == DragIcon::Sun ? Artwork::Sun : Artwork::Cloud,
                                        {kSize, kSize}, ratio);
         pixmap.setDevicePixelRatio(cursorPixelRatio(ratio));
@@ -131,6 +132,7 @@ void DragController::showPointer() {
         }
     }
     pointerShown_ = wanted;
+    pointerRatio_ = ratio;
 }
 
 }  // namespace quartigiro

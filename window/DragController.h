@@ -48,6 +48,7 @@ private:
     SurfaceAt surfaceAt_;
     DragSession session_;
     std::optional<DragIcon> pointerShown_;
+    qreal pointerRatio_ = 0;  // the pixel ratio pointerShown_ was drawn for
 };
 
 }  // namespace quartigiro
