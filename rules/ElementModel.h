@@ -33,6 +33,13 @@ struct DialPoint {
     friend constexpr bool operator==(DialPoint, DialPoint) = default;
 };
 
+// A point in the window's client area, in logical pixels, origin at its top-left corner.
+struct WindowPoint {
+    float x = 0;
+    float y = 0;
+    friend constexpr bool operator==(WindowPoint, WindowPoint) = default;
+};
+
 // An offset in twips (1440 to the inch, 15 to the pixel at the design density), as a numeral
 // target reports where the pointer is over it.
 struct TwipsPoint {
@@ -66,6 +73,11 @@ struct Marker {
     bool visible = true;
     int left = 0;
     int top = 0;
+
+    // Where a hand pointing at this marker ends: its top-left corner, not its middle.
+    constexpr DialPoint place() const {
+        return {static_cast<float>(left), static_cast<float>(top)};
+    }
     friend constexpr bool operator==(Marker, Marker) = default;
 };
 

@@ -17,10 +17,6 @@ std::int16_t saturatingAdd(std::int16_t value, int delta) {
     return static_cast<std::int16_t>(std::clamp(value + delta, kLowest, kHighest));
 }
 
-DialPoint topLeftOf(const Marker& marker) {
-    return {static_cast<float>(marker.left), static_cast<float>(marker.top)};
-}
-
 }  // namespace
 
 Game::Game(RandomSource& random) : random_(random) {}
@@ -53,7 +49,7 @@ void Game::estrai() {
 
     random_.reseed();
     stato_.partenza = drawPartenza(random_.next());
-    elementi_.lnLunga.end = topLeftOf(elementi_.Label1[stato_.partenza]);
+    elementi_.lnLunga.end = elementi_.Label1[stato_.partenza].place();
     elementi_.lnLunga.visible = true;
     startSun().visible = true;
 }
@@ -68,7 +64,7 @@ void Game::risposta() {
         // A sun left on its start numeral (dropped without crossing the bare dial) must not be
         // picked up again: every later drop in this question would be judged right once more.
         startSun().automaticDrag = false;
-        elementi_.lnDopo.end = topLeftOf(elementi_.Label1[target]);
+        elementi_.lnDopo.end = elementi_.Label1[target].place();
         elementi_.lnDopo.visible = true;
         stato_.punti = saturatingAdd(stato_.punti, +1);
     } else {
@@ -132,13 +128,13 @@ void Game::dragOverNumeral(int k, TwipsPoint offset) {
                             offset.y / stato_.fattore + static_cast<float>(target.top)};
 }
 
-void Game::dragOverBackground(DialPoint p) {
+void Game::dragOverBackground(WindowPoint p) {
     DialPicture& sun = startSun();
     sun.visible = true;
     sun.dragIcon = elementi_.Image2.dragIcon;
     elementi_.imgNo.visible = true;
     elementi_.imgHappy.visible = false;
-    elementi_.lnDopo.end = p;
+    elementi_.lnDopo.end = {p.x, p.y};
 }
 
 void Game::dropOffTarget() {

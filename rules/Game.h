@@ -40,10 +40,11 @@ public:
     // top-left corner. fattore is a little above 15 twips per pixel, so the green hand's end
     // falls slightly up and left of the pointer, more so far from the corner.
     void dragOverNumeral(int k, TwipsPoint offset);
-    // The dragged sun is over the bare window background at `p`, in window client pixels: the
-    // start sun shows again, the pointer turns into a cloud and the sad face shows. The green
-    // hand's end goes to `p` taken as dial pixels and its visibility does not change.
-    void dragOverBackground(DialPoint p);
+    // The dragged sun is over the bare window background at `p`: the start sun shows again, the
+    // pointer turns into a cloud and the sad face shows. The green hand's end goes to `p`'s
+    // numbers read as dial pixels (10 px right of and below the pointer), and its visibility
+    // does not change.
+    void dragOverBackground(WindowPoint p);
     // The sun was dropped anywhere but a numeral or a button: it goes back to its start numeral
     // and the sad face shows, with the score untouched.
     void dropOffTarget();

@@ -14,7 +14,7 @@ class QWidget;
 namespace quartigiro {
 
 // Turns the mouse events of the dial into a drag of the sun: a press of the left button on a
-// draggable sun starts it, moves and the release go to the drag handlers through the surface
+// draggable sun starts it, moves and the release go to the drag session with the surface
 // under the pointer, and the pointer shows the dragged sun's drag icon meanwhile. Qt sends the
 // dial every move and the release until the button comes up, wherever the pointer goes, and it
 // synthesises the same events from a finger on a touch screen.

@@ -217,8 +217,8 @@ Surface Form1::surfaceAt(QPointF windowPos) const {
         return {Surface::Kind::Form1};
     }
     if (child == Picture1) {
-        const WindowPoint p{static_cast<float>(windowPos.x()), static_cast<float>(windowPos.y())};
-        return hitTest(game().elementi(), dialPointAt(p));
+        return hitTest(game().elementi(), dialPointAt({static_cast<float>(windowPos.x()),
+                                                       static_cast<float>(windowPos.y())}));
     }
     if (child == Command1 || child == Command2 || child == Command3) {
         return {Surface::Kind::Button};

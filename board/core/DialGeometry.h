@@ -32,6 +32,9 @@ inline constexpr int kClientWidth = 324;
 inline constexpr int kClientHeight = 328;
 inline constexpr int kWidth = kClientWidth + 2 * kFrame;
 inline constexpr int kHeight = kClientHeight + 2 * kFrame;
+// The dial's client area, where dial points are measured from, starts at (10, 10) in the window.
+inline constexpr int kClientLeft = kLeft + kFrame;
+inline constexpr int kClientTop = kTop + kFrame;
 
 // Suns and corner pictures are 32 x 32.
 inline constexpr int kPictureSize = 32;
@@ -46,6 +49,23 @@ inline constexpr DialRect kHub{2300.0f / 15, 2380.0f / 15, 17, 17};
 inline constexpr float kTwipsPerPixel = 15;
 
 }  // namespace dial
+
+// The dial client point under window point p, and back.
+constexpr DialPoint dialPointAt(WindowPoint p) {
+    return {p.x - static_cast<float>(dial::kClientLeft),
+            p.y - static_cast<float>(dial::kClientTop)};
+}
+constexpr WindowPoint windowPointAt(DialPoint p) {
+    return {p.x + static_cast<float>(dial::kClientLeft),
+            p.y + static_cast<float>(dial::kClientTop)};
+}
+
+// Where dial point p lies over `target`, as the target reports it: in twips from its top-left
+// corner, at the design density.
+constexpr TwipsPoint twipsOver(const NumeralTarget& target, DialPoint p) {
+    return {(p.x - static_cast<float>(target.left)) * dial::kTwipsPerPixel,
+            (p.y - static_cast<float>(target.top)) * dial::kTwipsPerPixel};
+}
 
 DialRect rectOf(const DialPicture& picture);
 DialRect rectOf(const NumeralTarget& target);

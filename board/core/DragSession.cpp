@@ -4,27 +4,52 @@
 
 namespace quartigiro {
 
-DialPoint dialPointAt(WindowPoint p) {
-    constexpr float kOffset = dial::kLeft + dial::kFrame;
-    return {p.x - kOffset, p.y - kOffset};
-}
+namespace {
 
-SurfacePoint positionIn(const ElementModel& model, Surface surface, WindowPoint p) {
+// The pointer entered, moved over or left `surface` at window point p; all three act alike.
+void dragOver(Game& game, Surface surface, WindowPoint p) {
     switch (surface.kind) {
-        case Surface::Kind::Picture1: {
-            const DialPoint d = dialPointAt(p);
-            return {d.x, d.y};
-        }
-        case Surface::Kind::NumeralTarget: {
-            const DialPoint d = dialPointAt(p);
-            const NumeralTarget& target = model.numeralTargets[surface.index];
-            return {(d.x - static_cast<float>(target.left)) * dial::kTwipsPerPixel,
-                    (d.y - static_cast<float>(target.top)) * dial::kTwipsPerPixel};
-        }
-        default:
-            return {p.x, p.y};
+        case Surface::Kind::Picture1:
+            game.dragOverDial(dialPointAt(p));
+            break;
+        case Surface::Kind::NumeralTarget:
+            game.dragOverNumeral(
+                surface.index,
+                twipsOver(game.elementi().numeralTargets[surface.index], dialPointAt(p)));
+            break;
+        case Surface::Kind::Form1:
+            game.dragOverBackground(p);
+            break;
+        case Surface::Kind::Sun:
+        case Surface::Kind::Image2:
+        case Surface::Kind::Image3:
+        case Surface::Kind::Panel:
+        case Surface::Kind::Button:
+            break;
     }
 }
+
+void dragDrop(Game& game, Surface surface) {
+    switch (surface.kind) {
+        case Surface::Kind::NumeralTarget:
+            game.rilascia(surface.index);
+            break;
+        case Surface::Kind::Picture1:
+        case Surface::Kind::Form1:
+        case Surface::Kind::Image2:
+        case Surface::Kind::Image3:
+        case Surface::Kind::Panel:
+            game.dropOffTarget();
+            break;
+        case Surface::Kind::Button:
+            game.dropOnButton();
+            break;
+        case Surface::Kind::Sun:
+            break;
+    }
+}
+
+}  // namespace
 
 bool DragSession::press(const ElementModel& model, Surface surface) {
     if (isActive() || surface.kind != Surface::Kind::Sun) {
@@ -44,10 +69,10 @@ void DragSession::moveTo(Game& game, Surface surface, WindowPoint p) {
         return;
     }
     if (surface != current_) {
-        dragOver(game, current_, positionIn(game.elementi(), current_, p));
+        dragOver(game, current_, p);
         current_ = surface;
     }
-    dragOver(game, surface, positionIn(game.elementi(), surface, p));
+    dragOver(game, surface, p);
 }
 
 void DragSession::release(Game& game, Surface surface, WindowPoint p) {
@@ -59,8 +84,11 @@ void DragSession::release(Game& game, Surface surface, WindowPoint p) {
     dragDrop(game, surface);
 }
 
-DragIcon DragSession::pointer(const ElementModel& model) const {
-    return model.Image1[draggedSun_.value_or(0)].dragIcon;
+std::optional<DragIcon> DragSession::pointer(const ElementModel& model) const {
+    if (!draggedSun_) {
+        return std::nullopt;
+    }
+    return model.Image1[*draggedSun_].dragIcon;
 }
 
 }  // namespace quartigiro

@@ -2,25 +2,20 @@
 
 #include <optional>
 
-#include "DragHandlers.h"
+#include "Game.h"
+#include "Surface.h"
 
 namespace quartigiro {
 
-// A point in the window's client area, in logical pixels.
-struct WindowPoint {
-    float x = 0;
-    float y = 0;
-    friend constexpr bool operator==(WindowPoint, WindowPoint) = default;
-};
-
-// The same point in the units `surface` receives it in (see SurfacePoint).
-SurfacePoint positionIn(const ElementModel& model, Surface surface, WindowPoint p);
-
-// The dial client point under window point p.
-DialPoint dialPointAt(WindowPoint p);
-
 // One drag of a sun, from the press of the left button to its release. It remembers only the
 // dragged sun and the surface under the pointer; everything else lives in the element model.
+//
+// Each surface stands for one operation of the game, which it is handed in the surface's own
+// units: the bare dial in dial pixels, a numeral target in twips from its corner, the window
+// background in window pixels. Over a sun, a corner picture, a panel or a button nothing
+// changes. A drop on a numeral hands it to the rules; a drop on the dial, the background, a
+// corner picture or a panel puts the sun back and shows the sad face without touching the
+// score; a drop on a button only hides the green hand; a drop on a sun does nothing.
 class DragSession {
 public:
     // A press of the left button on `surface`. Starts a drag when it is a visible sun with
@@ -39,8 +34,8 @@ public:
 
     bool isActive() const { return draggedSun_.has_value(); }
 
-    // The pointer during a drag: the dragged sun's current drag icon. Only while active.
-    DragIcon pointer(const ElementModel& model) const;
+    // The pointer: the dragged sun's current drag icon while a drag is on, none otherwise.
+    std::optional<DragIcon> pointer(const ElementModel& model) const;
 
 private:
     std::optional<int> draggedSun_;

@@ -11,8 +11,7 @@ bool KeyboardCarry::step(Game& game, int direction) {
         at_ = game.stato().partenza;
     }
     at_ = ((*at_ + direction) % kPositions + kPositions) % kPositions;
-    const Marker& marker = game.elementi().Label1[*at_];
-    game.dragOverDial({static_cast<float>(marker.left), static_cast<float>(marker.top)});
+    game.dragOverDial(game.elementi().Label1[*at_].place());
     return true;
 }
 

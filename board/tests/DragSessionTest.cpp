@@ -19,7 +19,7 @@ protected:
     }
 
     // The window point of a dial point.
-    static WindowPoint window(float x, float y) { return {x + 10, y + 10}; }
+    static WindowPoint window(float x, float y) { return windowPointAt({x, y}); }
 
     const ElementModel& e() const { return game.elementi(); }
 
