@@ -69,6 +69,7 @@ struct DialPicture {
 };
 
 // A hand-end marker Label1(k): only its Left and Top are read, as the place a hand points to.
+// Start-up hides the markers and nothing shows them again, so they are never drawn.
 struct Marker {
     bool visible = true;
     int left = 0;

@@ -15,8 +15,6 @@ class ColourButton : public QPushButton {
 public:
     ColourButton(const QString& caption, const QColor& face, QWidget* parent);
 
-    QColor face() const { return face_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

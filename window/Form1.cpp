@@ -29,9 +29,6 @@ namespace {
 // The authors' credit follows the title in the caption.
 constexpr char kCaption[] = "Quartigiro - di Quartigiro contributors";
 
-const QColor kLightGreen{128, 255, 128};
-const QColor kTextRed{255, 0, 0};
-
 // Where the controls of the window lie, in logical pixels of their container.
 constexpr QRect kShape2{344, 192, 177, 49};
 constexpr QLine kLine1{432, 192, 432, 240};
@@ -129,7 +126,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
 
     Label2 = makeLabel("Label2", "PUNTEGGIO", {432, 192, 85, 16}, Anchor::Centre, mediumBold, this);
     lblPunti = makeLabel("lblPunti", "0", kLblPunti, Anchor::Centre, largeBold, this);
-    setColour(lblPunti, QPalette::WindowText, kTextRed);
+    setColour(lblPunti, QPalette::WindowText, QColor(colour::kRedText));
     Label3 = makeLabel("Label3", "TENTATIVI", {352, 192, 76, 16}, Anchor::Centre, mediumBold, this);
     lblTenta = makeLabel("lblTenta", "0", kLblTenta, Anchor::Centre, largeBold, this);
     lblTenta->setAccessibleName(QStringLiteral("Tentativi: 0"));
@@ -148,7 +145,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     lblHelp->setWordWrap(true);
     lblHelp->setFont(small);
     lblHelp->setAutoFillBackground(true);
-    setColour(lblHelp, QPalette::Window, kLightGreen);
+    setColour(lblHelp, QPalette::Window, QColor(colour::kHelpBox));
 
     Picture1 = new DialWidget(game().elementi(), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -162,7 +159,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(344, 8, 193, 169);
     Frame1->setFont(smallBold);
-    setColour(Frame1, QPalette::WindowText, kTextRed);
+    setColour(Frame1, QPalette::WindowText, QColor(colour::kRedText));
     imgAnti =
         makePicture("imgAnti", "Senso antiorario", Artwork::Antiorario, {88, 24, 97, 88}, Frame1);
     imgOrario = makePicture("imgOrario", "Senso orario", Artwork::Orario, {88, 24, 97, 88}, Frame1);
@@ -173,13 +170,15 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     // "90" ends where "° in " begins, so the two read as one text in any font.
     lblGradi = makeLabel("lblGradi", "90", {23, 48, 18, 16}, Anchor::Right, mediumBold, Frame1);
     Label4 = makeLabel("Label4", "° in ", {40, 48, 28, 16}, Anchor::Left, mediumBold, Frame1);
-    setColour(lblGradi, QPalette::WindowText, kTextRed);
-    setColour(Label4, QPalette::WindowText, kTextRed);
-    Command1 = makeButton("Command1", "GIOCA", {96, 128, 73, 25}, QColor(0, 255, 0), 16, Frame1);
+    setColour(lblGradi, QPalette::WindowText, QColor(colour::kRedText));
+    setColour(Label4, QPalette::WindowText, QColor(colour::kRedText));
+    Command1 =
+        makeButton("Command1", "GIOCA", {96, 128, 73, 25}, QColor(colour::kGiocaFace), 16, Frame1);
 
-    Command2 =
-        makeButton("Command2", "AGGIORNA", {344, 248, 89, 25}, QColor(255, 255, 0), 13, this);
-    Command3 = makeButton("Command3", "ESCI", {440, 248, 81, 25}, QColor(255, 0, 0), 13, this);
+    Command2 = makeButton("Command2", "AGGIORNA", {344, 248, 89, 25}, QColor(colour::kAggiornaFace),
+                          13, this);
+    Command3 =
+        makeButton("Command3", "ESCI", {440, 248, 81, 25}, QColor(colour::kEsciFace), 13, this);
 
     setTabOrder(Picture1, Command1);
     setTabOrder(Command1, Command2);

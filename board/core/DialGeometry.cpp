@@ -14,12 +14,6 @@ DialRect rectOf(const NumeralTarget& target) {
             static_cast<float>(target.width), static_cast<float>(target.height)};
 }
 
-DialRect rectOf(const Marker& marker) {
-    constexpr float kMarkerSize = 9;
-    return {static_cast<float>(marker.left), static_cast<float>(marker.top), kMarkerSize,
-            kMarkerSize};
-}
-
 DialRect rectAround(DialPoint a, DialPoint b) {
     // Half the pen plus a pixel of antialiasing on every side.
     constexpr float kMargin = dial::kHandWidth / 2 + 1;

@@ -69,7 +69,6 @@ constexpr TwipsPoint twipsOver(const NumeralTarget& target, DialPoint p) {
 
 DialRect rectOf(const DialPicture& picture);
 DialRect rectOf(const NumeralTarget& target);
-DialRect rectOf(const Marker& marker);
 // The smallest rectangle holding every pixel a stretch of hand from a to b touches, round caps
 // and antialiasing included.
 DialRect rectAround(DialPoint a, DialPoint b);

@@ -1,19 +1,17 @@
 #include "DialWidget.h"
 
+#include <qdrawutil.h>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
 
 #include "Artwork.h"
+#include "GamePalette.h"
 
 namespace quartigiro {
 
 namespace {
-
-const QColor kRedHand{255, 0, 0};
-const QColor kGreenHand{0, 255, 0};
-const QColor kMarkerFace{240, 240, 240};
 
 QPointF toPoint(DialPoint p) {
     return {p.x, p.y};
@@ -31,8 +29,9 @@ QPixmap drawHub(qreal ratio) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kRedHand, 1));
-    painter.setBrush(kRedHand);
+    const QColor red(colour::kRedHand);
+    painter.setPen(QPen(red, 1));
+    painter.setBrush(red);
     painter.drawEllipse(QRectF(hub.left - static_cast<float>(kHubOrigin.x()) + 0.5f,
                                hub.top - static_cast<float>(kHubOrigin.y()) + 0.5f, hub.width - 1,
                                hub.height - 1));
@@ -70,7 +69,6 @@ void DialWidget::refresh() {
     };
     for (int k = 0; k < kPositions; ++k) {
         changed(shown_.Image1[k], model_.Image1[k]);
-        changed(shown_.Label1[k], model_.Label1[k]);
     }
     changed(shown_.Image2, model_.Image2);
     changed(shown_.Image3, model_.Image3);
@@ -135,18 +133,10 @@ void DialWidget::paintEvent(QPaintEvent* event) {
 
     painter.drawPixmap(QPoint(0, 0), dial_);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawHand(model_.lnDopo, kGreenHand);
+    drawHand(model_.lnDopo, QColor(colour::kGreenHand));
     painter.drawPixmap(kHubOrigin, hub_);
-    drawHand(model_.lnLunga, kRedHand);
+    drawHand(model_.lnLunga, QColor(colour::kRedHand));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int k = kPositions - 1; k >= 0; --k) {
-        const Marker& marker = model_.Label1[k];
-        if (marker.visible) {
-            painter.setPen(Qt::black);
-            painter.setBrush(kMarkerFace);
-            painter.drawRect(QRect(marker.left, marker.top, 8, 8));
-        }
-    }
     for (int k = 0; k < kPositions; ++k) {
         drawPicture(model_.Image1[k], sun_);
     }
@@ -159,20 +149,20 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A sunken 3D frame two pixels wide, as a picture box has.
+// A sunken 3D frame two pixels wide, as a picture box has, in the window's 3D colours. Qt draws
+// its lines one device pixel wide whatever the screen's scale, so the frame is drawn small at
+// the design's scale and stretched to the widget: on a scaled screen each line grows as the
+// pictures do, and no pixel of the frame is left unpainted.
 void DialWidget::paintFrame(QPainter& painter) const {
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    bevel(outer, QColor(160, 160, 160), Qt::white);
-    bevel(inner, QColor(64, 64, 64), QColor(227, 227, 227));
+    constexpr int kPattern = 2 * dial::kFrame + 2;  // both corners and one pixel of each edge
+    QPixmap pattern(kPattern, kPattern);
+    pattern.fill(Qt::transparent);
+    {
+        QPainter patternPainter(&pattern);
+        qDrawWinPanel(&patternPainter, pattern.rect(), palette(), true);
+    }
+    const QMargins frame(dial::kFrame, dial::kFrame, dial::kFrame, dial::kFrame);
+    qDrawBorderPixmap(&painter, rect(), frame, pattern);
 }
 
 }  // namespace quartigiro

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "ClockSeededRandom.h"
+#include "DialGeometry.h"
 #include "Draw.h"
 #include "Form1.h"
 #include "WebAddress.h"
@@ -24,7 +25,7 @@ namespace {
 using namespace quartigiro;
 
 constexpr QPoint onDial(int x, int y) {
-    return {x + 10, y + 10};
+    return {x + dial::kClientLeft, y + dial::kClientTop};
 }
 // Between the hub and the numerals: no sun or numeral is ever there.
 constexpr QPoint kBareDial = onDial(120, 120);

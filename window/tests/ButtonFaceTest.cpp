@@ -1,5 +1,5 @@
 // Runs on screens scaled 1x, 1.5x and 2x (QT_SCALE_FACTOR): the buttons' faces are their exact
-// colours inside a crisp 3D border at every scale.
+// colours inside a crisp 3D border at every scale, and so is the dial's sunken frame.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -143,6 +143,51 @@ INSTANTIATE_TEST_SUITE_P(Design, ButtonFace,
                                            Button{"Command2", {255, 255, 0}},
                                            Button{"Command3", {255, 0, 0}}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+class DialFrame : public testing::WindowFixture {
+protected:
+    QColor colour(QPalette::ColorRole role) const { return form.palette().color(role); }
+};
+
+TEST_F(DialFrame, IsASunkenPanelInTheWindowsColoursWithNoDevicePixelLeftOut) {
+    QWidget* dial = control("Picture1");
+    const QImage image = dial->grab().toImage();
+    // Two logical pixels of frame on every side, in device pixels: the outer half dark above and
+    // on the left, light below and on the right; the inner half black and a lighter grey.
+    const int frame = static_cast<int>(std::lround(2 * image.devicePixelRatio()));
+    const int middleX = image.width() / 2;
+    const int middleY = image.height() / 2;
+    struct Edge {
+        const char* name;
+        QPoint outermost;
+        QPoint inward;
+        QColor outer;
+        QColor inner;
+    };
+    const Edge edges[] = {
+        {"top", {middleX, 0}, {0, 1}, colour(QPalette::Dark), colour(QPalette::Shadow)},
+        {"left", {0, middleY}, {1, 0}, colour(QPalette::Dark), colour(QPalette::Shadow)},
+        {"bottom",
+         {middleX, image.height() - 1},
+         {0, -1},
+         colour(QPalette::Light),
+         colour(QPalette::Midlight)},
+        {"right",
+         {image.width() - 1, middleY},
+         {-1, 0},
+         colour(QPalette::Light),
+         colour(QPalette::Midlight)},
+    };
+    for (const Edge& edge : edges) {
+        for (int i = 0; i < frame; ++i) {
+            const QColor c = image.pixelColor(edge.outermost + i * edge.inward);
+            EXPECT_TRUE(c == edge.outer || c == edge.inner) << edge.name << " pixel " << i;
+        }
+        EXPECT_EQ(image.pixelColor(edge.outermost), edge.outer) << edge.name;
+        EXPECT_EQ(image.pixelColor(edge.outermost + (frame - 1) * edge.inward), edge.inner)
+            << edge.name;
+    }
+}
 
 }  // namespace
 }  // namespace quartigiro

@@ -11,16 +11,15 @@
 namespace quartigiro {
 namespace {
 
+using testing::WindowFixture;
+
 // Window points of the places a drag goes through, with the question "clockwise from 2" open:
 // the sun sits on 2 and the answer is 5.
-constexpr QPoint onDial(int x, int y) {
-    return {x + 10, y + 10};
-}
-constexpr QPoint kStartSun = onDial(272, 104);
-constexpr QPoint kBareDial = onDial(200, 120);
-constexpr QPoint kNumeral5 = onDial(224, 276);
-constexpr QPoint kNumeral2 = onDial(276, 108);  // under the start sun
-constexpr QPoint kNumeral8 = onDial(56, 228);
+constexpr QPoint kStartSun = WindowFixture::onDial(272, 104);
+constexpr QPoint kBareDial = WindowFixture::onDial(200, 120);
+constexpr QPoint kNumeral5 = WindowFixture::onDial(224, 276);
+constexpr QPoint kNumeral2 = WindowFixture::onDial(276, 108);  // under the start sun
+constexpr QPoint kNumeral8 = WindowFixture::onDial(56, 228);
 constexpr QPoint kBackground{340, 300};
 constexpr QPoint kFrame{354, 108};
 constexpr QPoint kHelpBox{200, 420};

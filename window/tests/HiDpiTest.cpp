@@ -53,18 +53,19 @@ TEST_F(HiDpi, TheHubsEdgeIsSharp) {
     // The hub: a 17 px disc centred near (162, 167) on the dial; a row through its middle,
     // in device pixels, from the yellow on its left to the yellow on its right.
     const QImage image = shot();
-    const int y = 2 * (10 + 167);
-    const int edge = softestEdge(image, y, 2 * (10 + 146), 2 * (10 + 178), isHubRed, isDialYellow);
+    const int y = 2 * onDial(0, 167).y();
+    const int edge = softestEdge(image, y, 2 * onDial(146, 0).x(), 2 * onDial(178, 0).x(), isHubRed,
+                                 isDialYellow);
     EXPECT_LE(edge, 1);
     // Both the hub and the yellow around it are really on that row.
-    EXPECT_TRUE(isHubRed(image.pixelColor(2 * (10 + 162), y)));
-    EXPECT_TRUE(isDialYellow(image.pixelColor(2 * (10 + 148), y)));
+    EXPECT_TRUE(isHubRed(image.pixelColor(2 * onDial(162, 0).x(), y)));
+    EXPECT_TRUE(isDialYellow(image.pixelColor(2 * onDial(148, 0).x(), y)));
 }
 
 TEST_F(HiDpi, TheNumeralsAreDrawnForTheScreenNotBlownUpFrom1x) {
     // The box of the 9 on the dial, (16, 144, 33, 41), with nothing drawn over it.
     const QRect nine(2 * 16, 2 * 144, 2 * 33, 2 * 41);
-    const QImage onScreen = shot().copy(nine.translated(2 * 10, 2 * 10));
+    const QImage onScreen = shot().copy(nine.translated(2 * onDial(0, 0)));
     const QImage sharp = artworkPixmap(Artwork::Dial, {324, 328}, 2).toImage().copy(nine);
     const QImage blownUp =
         artworkPixmap(Artwork::Dial, {324, 328}, 1).toImage().scaled(2 * 324, 2 * 328).copy(nine);

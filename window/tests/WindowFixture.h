@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "DialGeometry.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
 
@@ -15,6 +16,12 @@ namespace quartigiro::testing {
 // The real window, shown on the offscreen platform and driven through its window handle, so
 // that Qt routes every event (and the mouse grab during a drag) as it does on a desktop.
 class WindowFixture : public ::testing::Test {
+public:
+    // The window point of a dial client point.
+    static constexpr QPoint onDial(int x, int y) {
+        return {x + dial::kClientLeft, y + dial::kClientTop};
+    }
+
 protected:
     void SetUp() override {
         form.show();
@@ -47,8 +54,7 @@ protected:
                           widget->mapTo(&form, widget->rect().center()));
     }
 
-    // Window points of dial client points and of places on the dial.
-    static QPoint onDial(int x, int y) { return {x + 10, y + 10}; }
+    // Window points of places on the dial.
     QPoint middleOfSun(int k) const {
         const DialPicture& sun = e().Image1[k];
         return onDial(sun.left + 16, sun.top + 16);

@@ -11,7 +11,7 @@ namespace {
 QColor colourOf(QPalette::ColorRole role) {
     switch (role) {
         case QPalette::Window:
-            return {192, 255, 192};
+            return colour::kWindow;
         case QPalette::WindowText:
         case QPalette::Text:
         case QPalette::ButtonText:
