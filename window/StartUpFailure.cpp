@@ -1,0 +1,155 @@
+#include "StartUpFailure.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QList>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quartigiro {
+
+namespace {
+
+// Where a display server was looked for: `at DISPLAY ":0"`, or `(DISPLAY not set)`.
+QString lookedFor(const char* variable, const QString& value) {
+    return value.isEmpty() ? QStringLiteral("(%1 not set)").arg(QLatin1String(variable))
+                           : QStringLiteral("at %1 \"%2\"").arg(QLatin1String(variable), value);
+}
+
+// A platform's plugin is installed when a plugin's name is the platform's or one of its kind:
+// "wayland" is served by wayland-egl and wayland-generic.
+bool isInstalled(const QString& platform, const QStringList& installed) {
+    for (const QString& plugin : installed) {
+        if (plugin == platform || plugin.startsWith(platform + u'-')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString displayOf(const QString& platform, const StartUpFacts& facts) {
+    if (platform == QLatin1String("xcb")) {
+        return QStringLiteral("an X11 server %1").arg(lookedFor("DISPLAY", facts.display));
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("a Wayland compositor %1")
+            .arg(lookedFor("WAYLAND_DISPLAY", facts.waylandDisplay));
+    }
+    return QStringLiteral("the \"%1\" display").arg(platform);
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+struct Held {
+    QtMessageHandler qtHandler = nullptr;
+    StartUpFacts facts;
+    QList<HeldMessage> messages;
+};
+
+Held& held() {
+    static Held instance;
+    return instance;
+}
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QString line = startFailureLine(held().facts, installedPlatforms());
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    held().messages.append({type, QByteArray(context.category), text});
+}
+
+}  // namespace
+
+StartUpFacts StartUpFacts::of(int argc, const char* const* argv) {
+    StartUpFacts facts;
+    // -platform wins over QT_QPA_PLATFORM, as in Qt; a list is tried in order.
+    QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+            asked = QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
+        facts.asked << entry.section(u':', 0, 0);
+    }
+    facts.display = qEnvironmentVariable("DISPLAY");
+    facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    facts.waylandSession = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    return facts;
+}
+
+QStringList installedPlatforms() {
+    QStringList folders;
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':')) {
+        folders << path + QStringLiteral("/platforms");
+    }
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    QStringList names;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty()) {
+            continue;
+        }
+        // Plugins are named libq<platform>.so.
+        const QStringList files = QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files);
+        for (const QString& file : files) {
+            names << file.mid(4, file.size() - 4 - 3);
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+QString startFailureLine(const StartUpFacts& facts, const QStringList& installed) {
+    // Asked for nothing, Qt starts its X11 platform, after the compositor in a Wayland session.
+    QStringList candidates = facts.asked;
+    if (candidates.isEmpty()) {
+        if (facts.waylandSession) {
+            candidates << QStringLiteral("wayland");
+        }
+        candidates << QStringLiteral("xcb");
+    }
+    QStringList tried;
+    QStringList missing;
+    for (const QString& platform : candidates) {
+        if (isInstalled(platform, installed)) {
+            tried << displayOf(platform, facts);
+        } else {
+            missing << platform;
+        }
+    }
+    if (!tried.isEmpty()) {
+        return QStringLiteral(
+                   "quartigiro: cannot open a display (tried %1): nessuno schermo disponibile")
+            .arg(tried.join(QLatin1String(", then ")));
+    }
+    return QStringLiteral(
+               "quartigiro: cannot start the graphical interface (no support for \"%1\" is "
+               "installed): impossibile avviare la grafica")
+        .arg(missing.join(QLatin1String("\", \"")));
+}
+
+void holdStartUpMessages(int argc, const char* const* argv) {
+    held().facts = StartUpFacts::of(argc, argv);
+    held().qtHandler = qInstallMessageHandler(holdOrFail);
+}
+
+void releaseStartUpMessages() {
+    Held& h = held();
+    qInstallMessageHandler(h.qtHandler);
+    for (const HeldMessage& message : h.messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        h.qtHandler(message.type, context, message.text);
+    }
+    h.messages.clear();
+}
+
+}  // namespace quartigiro
