@@ -1,0 +1,57 @@
+#pragma once
+
+// The printing and the replay of a monkey's run: what a failure says, so that a reader sees the
+// board as it was and can play the very same run again.
+
+#include <QPoint>
+#include <cstdint>
+#include <string>
+
+#include "ElementModel.h"
+#include "StatoGioco.h"
+
+namespace quartigiro::monkey {
+
+// QUARTIGIRO_MONKEY_SEED picks the run (it seeds both the monkey and the game's draws), and
+// QUARTIGIRO_MONKEY_ACTIONS its length.
+inline constexpr const char* kSeedVariable = "QUARTIGIRO_MONKEY_SEED";
+inline constexpr const char* kActionsVariable = "QUARTIGIRO_MONKEY_ACTIONS";
+
+// A whole number from the environment, or `fallback` when the variable is unset or empty.
+std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback);
+
+// The command-line settings that play a run again up to and including action `index`.
+std::string replay(std::uint64_t seed, std::uint64_t index);
+
+std::string describe(QPoint p);
+std::string describe(const ElementModel& e);
+std::string describe(const StatoGioco& s);
+
+// Each element in which two models differ, as "name: now, wanted".
+std::string differences(const ElementModel& now, const ElementModel& wanted);
+
+// How often each outcome happened, for the report and to prove the run did play.
+struct Counts {
+    std::int64_t rightDrops = 0;
+    std::int64_t wrongDrops = 0;
+    std::int64_t dropsElsewhere = 0;
+    std::int64_t dropsOnButtons = 0;
+    std::int64_t dragsStarted = 0;
+    std::int64_t fingerGestures = 0;
+    std::int64_t giocaClicks = 0;
+    std::int64_t aggiornaClicks = 0;
+    std::int64_t esciClicks = 0;
+    std::int64_t linkClicks = 0;
+    std::int64_t resizes = 0;
+    std::int64_t keys = 0;
+    std::int64_t keyDrops = 0;
+    std::int64_t secondFingers = 0;
+    int highestPunti = 0;
+    int lowestPunti = 0;
+    int highestTentativi = 0;
+};
+
+// One line: how many of each.
+std::string summary(const Counts& c);
+
+}  // namespace quartigiro::monkey
