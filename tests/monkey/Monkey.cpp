@@ -290,29 +290,31 @@ void Monkey::chord(Qt::MouseButton held, const Spot& pressed, QPoint p, const Bo
     expectPointer(dragged);
 }
 
-void Monkey::expectClickOutcome(const QPushButton* button, const Board& before) {
+void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, int clicks) {
     if (button == esci_) {
-        ++quitRequestsExpected_;
-        ++counts_.esciClicks;
+        quitRequestsExpected_ += clicks;
+        counts_.esciClicks += clicks;
         expectUnchanged(before, board(), "ESCI changed the game");
         return;
     }
     carried_.reset();  // a new question or a new game forgets a sun carried by the keys
     if (button == aggiorna_) {
-        ++counts_.aggiornaClicks;
+        counts_.aggiornaClicks += clicks;
         tentativi_ = 0;
         punti_ = 0;
         stage_ = Stage::None;
         return;
     }
-    ++counts_.giocaClicks;
-    tentativi_ = oneMore(tentativi_);
+    counts_.giocaClicks += clicks;
+    for (int i = 0; i < clicks; ++i) {
+        tentativi_ = oneMore(tentativi_);
+    }
     const Board after = board();
-    question_ = expectNewQuestion(before, after);
+    question_ = expectNewQuestion(before, after, clicks);
     stage_ = Stage::Open;
     // The question comes from two fresh draws, and the window's twips per pixel as it is now:
     // its outer width in twips over its client width in pixels.
-    drawsExpected_ += 2;
+    drawsExpected_ += 2 * clicks;
     EXPECT_EQ(question_.clockwise, drawSenso(draws_.previous) == 1);
     EXPECT_EQ(question_.start, drawPartenza(draws_.latest));
     EXPECT_EQ(after.s.fattore, static_cast<float>(form_.frameGeometry().width()) *
@@ -433,8 +435,7 @@ void Monkey::doubleClick(QPoint p) {
     // Two clicks in one: a button acts twice; a sun is picked up and put down where it was,
     // twice, which changes nothing.
     if (spot.place == Spot::Place::Button) {
-        expectClickOutcome(spot.button, before);
-        expectClickOutcome(spot.button, board());
+        expectClickOutcome(spot.button, before, 2);
     } else {
         if (spot.place == Spot::Place::Link) {
             linkOpensExpected_ += 2;

@@ -81,7 +81,8 @@ private:
     void hover(QPoint p);
     void resize();
 
-    void expectClickOutcome(const QPushButton* button, const Board& before);
+    // `button` was clicked `clicks` times in a row since the board was `before`.
+    void expectClickOutcome(const QPushButton* button, const Board& before, int clicks = 1);
     void expectDropOutcome(Surface where, const Board& before);
     void expectPicturesShowTheModel() const;
     void expectPointer(std::optional<int> draggedSun) const;

@@ -102,7 +102,7 @@ int oneLess(int counter) {
     return counter == kLowest ? counter : counter - 1;
 }
 
-Question expectNewQuestion(const Board& before, const Board& after) {
+Question expectNewQuestion(const Board& before, const Board& after, int presses) {
     const ElementModel& e = after.e;
     Question q;
     int shown = 0;
@@ -122,7 +122,11 @@ Question expectNewQuestion(const Board& before, const Board& after) {
     EXPECT_EQ(e.lnLunga.end, e.Label1[q.start].place()) << "the red hand points at the start";
     EXPECT_FALSE(e.lnDopo.visible);
     EXPECT_FALSE(e.imgHappy.visible || e.imgNo.visible) << "a face on a fresh question";
-    EXPECT_EQ(after.s.tentativi, oneMore(before.s.tentativi)) << "GIOCA counts one attempt";
+    int tentativi = before.s.tentativi;
+    for (int i = 0; i < presses; ++i) {
+        tentativi = oneMore(tentativi);
+    }
+    EXPECT_EQ(after.s.tentativi, tentativi) << "GIOCA counts one attempt a press";
     EXPECT_EQ(after.s.punti, before.s.punti) << "GIOCA changed the score";
     return q;
 }

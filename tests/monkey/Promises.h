@@ -38,9 +38,9 @@ struct Question {
 int oneMore(int counter);
 int oneLess(int counter);
 
-// After GIOCA: a fresh question, one more attempt, the score as it was. Returns the question
-// the board shows.
-Question expectNewQuestion(const Board& before, const Board& after);
+// After GIOCA, pressed `presses` times in a row: a fresh question, one more attempt for each
+// press, the score as it was. Returns the question the board shows.
+Question expectNewQuestion(const Board& before, const Board& after, int presses);
 
 // After AGGIORNA, and before the first GIOCA: both counters at "0" and nothing on the dial.
 void expectNoQuestion(const Board& now);
