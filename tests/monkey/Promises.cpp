@@ -23,7 +23,8 @@ struct MayChange {
     int otherSun = -1;
     bool faces = false;
     bool greenHand = false;
-    bool score = false;
+    // The numeral a drop marked, for a drop on a numeral, which may change the score.
+    int marked = -1;
 };
 
 void expectNothingElseChanged(const Board& before, const Board& after, const Question& q,
@@ -43,10 +44,11 @@ void expectNothingElseChanged(const Board& before, const Board& after, const Que
         e.lnDopo = after.e.lnDopo;
     }
     StatoGioco s = before.s;
-    if (may.score) {
+    if (may.marked >= 0) {
+        // The rules remember each numeral the sun was dropped on during the question.
         e.lblPunti = after.e.lblPunti;
         s.punti = after.s.punti;
-        s.segnati = after.s.segnati;
+        s.segnati[may.marked] = true;
     }
     const ElementModel now = withoutLinkHover(after.e);
     EXPECT_TRUE(now == e) << what << " changed more than it may:" << differences(now, e);
@@ -187,7 +189,7 @@ void expectDrop(Outcome outcome, int numeral, const Question& q, const Board& be
                 EXPECT_FALSE(sun.visible && sun.automaticDrag) << "a sun to pick up after the "
                                                                   "right answer";
             }
-            expectNothingElseChanged(before, after, q, {true, numeral, true, true, true},
+            expectNothingElseChanged(before, after, q, {true, numeral, true, true, numeral},
                                      "a right answer");
             break;
         case Outcome::Wrong:
@@ -195,19 +197,19 @@ void expectDrop(Outcome outcome, int numeral, const Question& q, const Board& be
             EXPECT_TRUE(e.imgNo.visible && !e.imgHappy.visible) << "the sad face alone";
             EXPECT_TRUE(e.Image1[q.start].visible) << "the sun back on its start";
             EXPECT_FALSE(e.lnDopo.visible);
-            expectNothingElseChanged(before, after, q, {true, -1, true, true, true},
+            expectNothingElseChanged(before, after, q, {true, -1, true, true, numeral},
                                      "a wrong answer");
             break;
         case Outcome::PutBack:
             EXPECT_TRUE(e.imgNo.visible && !e.imgHappy.visible) << "the sad face alone";
             EXPECT_TRUE(e.Image1[q.start].visible) << "the sun back on its start";
             EXPECT_FALSE(e.lnDopo.visible);
-            expectNothingElseChanged(before, after, q, {true, -1, true, true, false},
+            expectNothingElseChanged(before, after, q, {true, -1, true, true, -1},
                                      "a drop off the numerals");
             break;
         case Outcome::OnButton:
             EXPECT_FALSE(e.lnDopo.visible) << "a drop on a button hides the green hand";
-            expectNothingElseChanged(before, after, q, {false, -1, false, true, false},
+            expectNothingElseChanged(before, after, q, {false, -1, false, true, -1},
                                      "a drop on a button");
             break;
         case Outcome::Nothing:
@@ -240,15 +242,15 @@ void expectDragOver(Surface entered, Surface left, QPoint p, const Question& q, 
     switch (entered.kind) {
         case Kind::Picture1:
             expectLiftedOverTheDial();
-            may = {true, -1, fromWindow, true, false};
+            may = {true, -1, fromWindow, true, -1};
             break;
         case Kind::NumeralTarget:
             expectHandNearPointerOverNumeral(e, entered.index, p);
-            may = {left.kind == Kind::Picture1 || fromWindow, -1, fromWindow, true, false};
+            may = {left.kind == Kind::Picture1 || fromWindow, -1, fromWindow, true, -1};
             break;
         case Kind::Form1:
             expectBackOverTheWindow();
-            may = {true, -1, true, true, false};
+            may = {true, -1, true, true, -1};
             break;
         case Kind::Sun:
         case Kind::Image2:
@@ -259,15 +261,15 @@ void expectDragOver(Surface entered, Surface left, QPoint p, const Question& q, 
             switch (left.kind) {
                 case Kind::Picture1:
                     expectLiftedOverTheDial();
-                    may = {true, -1, false, true, false};
+                    may = {true, -1, false, true, -1};
                     break;
                 case Kind::NumeralTarget:
                     expectHandNearPointerOverNumeral(e, left.index, p);
-                    may = {false, -1, false, true, false};
+                    may = {false, -1, false, true, -1};
                     break;
                 case Kind::Form1:
                     expectBackOverTheWindow();
-                    may = {true, -1, true, true, false};
+                    may = {true, -1, true, true, -1};
                     break;
                 case Kind::Sun:
                 case Kind::Image2:
@@ -288,7 +290,7 @@ void expectCarriedTo(int numeral, const Question& q, const Board& before, const 
     EXPECT_TRUE(e.lnDopo.visible);
     EXPECT_EQ(e.lnDopo.end, e.Label1[numeral].place())
         << "the green hand points at numeral " << numeral;
-    expectNothingElseChanged(before, after, q, {true, -1, false, true, false}, "an arrow key");
+    expectNothingElseChanged(before, after, q, {true, -1, false, true, -1}, "an arrow key");
 }
 
 void expectAnsweredRight(const Board& answered, const Board& now) {

@@ -60,7 +60,7 @@ enum class Outcome {
 Outcome outcomeOfDrop(Surface where, const Question& q);
 
 // A drop with `outcome` (on `numeral` for Right and Wrong) took the board from `before` to
-// `after`.
+// `after`. A drop on a numeral marks that numeral, and no other, as dropped on.
 void expectDrop(Outcome outcome, int numeral, const Question& q, const Board& before,
                 const Board& after);
 
