@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <iostream>
 
+#include "DialGeometry.h"
 #include "Form1.h"
 #include "Gestures.h"
 #include "Monkey.h"
