@@ -110,7 +110,10 @@ void DragController::cancel() {
 // The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise. It is
 // drawn again when the window has moved to a screen of another scale since it was last drawn.
 void DragController::showPointer() {
-    const std::optional<DragIcon> wanted = session_.pointer(host_.game().elementi());
+    // The game is read only while a drag is on: when the window is destroyed, its host goes
+    // before the dial hides and cancels.
+    const std::optional<DragIcon> wanted =
+        isDragging() ? session_.pointer(host_.game().elementi()) : std::nullopt;
     const qreal ratio = dial_->devicePixelRatioF();
     if (wanted == pointerShown_ && (!wanted || ratio == pointerRatio_)) {
         return;
