@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "DialGeometry.h"
 #include "RunReport.h"
