@@ -1,6 +1,7 @@
 # Installs the build into a scratch root, as a package build does, and checks that a desktop would
-# find everything: the program on PATH, the menu entry, the software-centre data, an icon at every
-# size a theme looks up, and nothing stray beside them.
+# find everything: the program where Debian keeps games, the menu entry and the D-Bus service that
+# start it, the software-centre data, an icon at every size a theme looks up, the manual page and
+# the changelog, and nothing stray beside them.
 #
 #   cmake -DBUILD_DIR=<build> -DDESTDIR=<scratch root> -DPREFIX=<absolute prefix>
 #         -DAPP_ID=<reverse-DNS id> -DPACKAGE_NAME=<package> [-DCONFIG=<config>]
@@ -38,13 +39,17 @@ string(REGEX REPLACE "^/" "" prefix_relative "${PREFIX}")
 
 # The folders are those the XDG base directory and icon theme rules search under a prefix, not
 # whatever the GNUInstallDirs variables hold: a desktop looks here and nowhere else.
-set(program bin/quartigiro)
+set(program games/quartigiro)
 set(desktop_entry share/applications/${APP_ID}.desktop)
+set(dbus_service share/dbus-1/services/${APP_ID}.service)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(scalable_icon share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+set(man_page share/man/man6/quartigiro.6.gz)
+set(changelog share/doc/${PACKAGE_NAME}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
-    ${program} ${desktop_entry} ${metainfo} ${scalable_icon} share/doc/${PACKAGE_NAME}/copyright)
+    ${program} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon} ${man_page}
+    ${changelog} share/doc/${PACKAGE_NAME}/copyright)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -130,18 +135,55 @@ function(desktop_key file key out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
+# Both start the program by its full installed path.
+set(program_path "${PREFIX}/${program}")
 if(EXISTS "${root}/${desktop_entry}")
     desktop_key("${root}/${desktop_entry}" Exec exec_line)
     # The command is the first word; the rest may be arguments or field codes such as %U.
     string(REGEX REPLACE "[ \t].*" "" exec_command "${exec_line}")
-    if(NOT EXISTS "${root}/bin/${exec_command}")
-        problem("${desktop_entry} runs '${exec_command}', which is not installed in bin")
+    if(NOT exec_command STREQUAL program_path)
+        problem("${desktop_entry} runs '${exec_command}', but the program is ${program_path}")
     endif()
     desktop_key("${root}/${desktop_entry}" Icon icon_name)
     if(NOT icon_name STREQUAL APP_ID)
         problem("${desktop_entry} names the icon '${icon_name}', but it is installed as ${APP_ID}")
     endif()
+    desktop_key("${root}/${desktop_entry}" DBusActivatable activatable)
+    if(NOT activatable STREQUAL "true")
+        problem("${desktop_entry} is not DBusActivatable")
+    endif()
 endif()
+
+# The bus starts the game for a DBusActivatable entry through the service of the same name.
+if(EXISTS "${root}/${dbus_service}")
+    desktop_key("${root}/${dbus_service}" Name service_name)
+    if(NOT service_name STREQUAL APP_ID)
+        problem("${dbus_service} is for the name '${service_name}', not ${APP_ID}")
+    endif()
+    desktop_key("${root}/${dbus_service}" Exec service_exec)
+    if(NOT service_exec STREQUAL program_path)
+        problem("${dbus_service} runs '${service_exec}', but the program is ${program_path}")
+    endif()
+endif()
+
+# Debian ships them compressed with gzip -9n: no file name and no time in the header, so that
+# the same sources give the same package.
+foreach(compressed IN ITEMS ${man_page} ${changelog})
+    if(NOT EXISTS "${root}/${compressed}")
+        continue()
+    endif()
+    # ID1 ID2 CM FLG, then MTIME (4 bytes, little-endian).
+    file(READ "${root}/${compressed}" header LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 6 magic)
+    string(SUBSTRING "${header}" 6 2 flags_hex)
+    string(SUBSTRING "${header}" 8 8 mtime)
+    math(EXPR has_name "0x${flags_hex} & 8")
+    if(NOT magic STREQUAL "1f8b08")
+        problem("${compressed} is not gzip data")
+    elseif(has_name OR NOT mtime STREQUAL "00000000")
+        problem("${compressed} keeps a file name or time in its header (compress with gzip -9n)")
+    endif()
+endforeach()
 
 if(EXISTS "${root}/${metainfo}")
     file(READ "${root}/${metainfo}" xml)
@@ -149,9 +191,8 @@ if(EXISTS "${root}/${metainfo}")
         "<id>${APP_ID}</id>"
         "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
         "<icon type=\"stock\">${APP_ID}</icon>")
-    if(exec_command)
-        list(APPEND references "<binary>${exec_command}</binary>")
-    endif()
+    get_filename_component(program_name "${program}" NAME)
+    list(APPEND references "<binary>${program_name}</binary>")
     foreach(reference IN LISTS references)
         string(FIND "${xml}" "${reference}" at)
         if(at EQUAL -1)
