@@ -156,16 +156,22 @@ void DialWidget::announce(Announcement what) {
         case Announcement::Keys:
             break;
     }
-    if ((text.isEmpty() && what != Announcement::Keys) || text == spoken_) {
+    if (text.isEmpty() && what != Announcement::Keys) {
         return;
     }
-    spoken_ = text;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (text != spoken_) {
+        spoken_ = text;
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     // The question is heard as the dial takes the focus after GIOCA, and each step as the
-    // change of its value; the outcome changes nothing that a screen reader reads out.
+    // change of its value; the outcome changes nothing that a screen reader reads out (Qt 6.4
+    // sends a new description without its text), so it appears as a notification, anew each
+    // time even when the sentence is the same.
     if (what == Announcement::Outcome || what == Announcement::PutBack) {
         notice_->say(text);
+    } else {
+        notice_->hide();
     }
 }
 
