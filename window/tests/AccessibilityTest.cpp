@@ -1,6 +1,7 @@
 // The dial as assistive technology sees it, through Qt's accessibility API alone (no bus): its
-// role, name, value and description, the sentences of a whole question, and the events a screen
-// reader hears them by.
+// role, name, value and description along a whole question, and the notification that says an
+// outcome. Whether the events reach a screen reader is played out over AT-SPI in
+// tests/accessibility (Qt sends no events here: the offscreen platform has no accessibility).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
