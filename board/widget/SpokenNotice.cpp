@@ -3,7 +3,6 @@
 namespace quartigiro {
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("SpokenNotice"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <ostream>
 
+#include "SpokenNotice.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -25,7 +26,8 @@ protected:
     // The notification a screen reader speaks as it appears: its text while it shows, else
     // nothing.
     QString notice() {
-        QWidget* widget = control("SpokenNotice");
+        auto* widget = form.findChild<SpokenNotice*>();
+        EXPECT_NE(widget, nullptr);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         EXPECT_EQ(accessible->role(), QAccessible::Notification);
         return widget->isVisible() ? accessible->text(QAccessible::Name) : QString();
@@ -161,7 +163,7 @@ protected:
 TEST_F(AccessibilityTest, TheSameSentenceTwiceAppearsTwice) {
     ask(1, 2);
     Appearances appearances;
-    control("SpokenNotice")->installEventFilter(&appearances);
+    form.findChild<SpokenNotice*>()->installEventFilter(&appearances);
     for (int i = 0; i < 2; ++i) {
         press(middleOfSun(2));
         moveTo(onDial(200, 120));
