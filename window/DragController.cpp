@@ -1,6 +1,7 @@
 #include "DragController.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -73,6 +74,12 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
+        case QEvent::KeyPress:
+            if (isDragging() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                putBack();
+                return true;
+            }
+            return false;
         case QEvent::Hide:
             cancel();
             return false;
@@ -100,6 +107,16 @@ void DragController::release(QPointF windowPos) {
     const Surface surface = surfaceAt_(windowPos);
     host_.play([&](Game& game) { session_.release(game, surface, toWindowPoint(windowPos)); });
     showPointer();
+    emit dropped(surface);
+}
+
+// Escape, as every desktop cancels a drag and as it ends a keyboard carry: the sun goes back on
+// its start as after a drop on the bare dial, and the release that follows finds no drag.
+void DragController::putBack() {
+    session_.cancel();
+    host_.play([](Game& game) { game.dropOffTarget(); });
+    showPointer();
+    emit dropped(Surface{Surface::Kind::Picture1});
 }
 
 void DragController::cancel() {

@@ -32,6 +32,10 @@ public:
 
     bool isDragging() const { return session_.isActive(); }
 
+signals:
+    // A drag ended with a drop on `surface`. Escape ends one as a drop on the bare dial.
+    void dropped(quartigiro::Surface surface);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +44,7 @@ private:
     void move(QPointF windowPos);
     void release(QPointF windowPos);
     void cancel();
+    void putBack();
     void showPointer();
 
     GameHost& host_;

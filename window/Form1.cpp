@@ -190,6 +190,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] {
         keys_->cancel();
         host_.play([](Game& game) { game.azzera(); });
+        Picture1->announce(DialWidget::Announcement::Keys);
     });
     connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(lblSito, &LinkWidget::pointerMoved, this,
@@ -198,11 +199,18 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
 
     drag_ = new DragController(host_, Picture1, this, [this](QPointF p) { return surfaceAt(p); });
     keys_ = new KeyboardController(host_, Picture1);
+    connect(drag_, &DragController::dropped, this, [this](Surface surface) {
+        Picture1->announce(surface.kind == Surface::Kind::NumeralTarget
+                               ? DialWidget::Announcement::Outcome
+                               : DialWidget::Announcement::PutBack);
+    });
 
     connect(&host_, &GameHost::changed, this, &Form1::showModel);
     host_.play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });
 
     resize(kClientSize);
+    // Smaller, the frame would hide the buttons: growing is the player's, shrinking is not.
+    setMinimumSize(kClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -232,6 +240,7 @@ void Form1::gioca() {
                           static_cast<float>(width());
     keys_->cancel();
     host_.play([fattore](Game& game) { game.gioca(fattore); });
+    Picture1->announce(DialWidget::Announcement::Question);
     // The question is answered on the dial: the keys go there at once.
     Picture1->setFocus(Qt::OtherFocusReason);
 }

@@ -28,15 +28,18 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
         // Switching to another window keeps the sun where it is; going to another control
         // puts it back.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); });
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); })) {
+            dial_->announce(DialWidget::Announcement::PutBack);
         }
     }
     return false;
 }
 
 bool KeyboardController::handleKey(int key) {
+    using Announcement = DialWidget::Announcement;
     bool acted = false;
+    Announcement said = Announcement::CarriedSun;
     switch (key) {
         case Qt::Key_Right:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, +1); });
@@ -48,12 +51,17 @@ bool KeyboardController::handleKey(int key) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.drop(game); });
+            said = Announcement::Outcome;
             break;
         case Qt::Key_Escape:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); });
+            said = Announcement::PutBack;
             break;
         default:
             return false;
+    }
+    if (acted) {
+        dial_->announce(said);
     }
     // Arrows never move the focus away from the dial, even with nothing to carry.
     return key == Qt::Key_Left || key == Qt::Key_Right || acted;

@@ -1,13 +1,19 @@
 #include "DialWidget.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 #include "Artwork.h"
+#include "DialAccessible.h"
 #include "GamePalette.h"
+#include "SpokenNotice.h"
+#include "SpokenText.h"
 
 namespace quartigiro {
 
@@ -38,13 +44,25 @@ QPixmap drawHub(qreal ratio) {
     return pixmap;
 }
 
+// The bands along the client area's edges where the mark lies, at any scale.
+QRegion focusMarkRegion() {
+    constexpr int kBand = 8;
+    const QRect client(dial::kFrame, dial::kFrame, dial::kClientWidth, dial::kClientHeight);
+    return QRegion(client) - QRegion(client.adjusted(kBand, kBand, -kBand, -kBand));
+}
+
 }  // namespace
 
 DialWidget::DialWidget(const ElementModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), shown_(model) {
+    : QWidget(parent), model_(model), shown_(model), notice_(new SpokenNotice(this)) {
     setFixedSize(dial::kWidth, dial::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&DialAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
 }
 
 QRect DialWidget::toWidget(DialRect rect) {
@@ -78,6 +96,7 @@ void DialWidget::refresh() {
     if (!dirty.isEmpty()) {
         update(dirty);
     }
+    notifyValue();
 }
 
 void DialWidget::setCarriedSun(std::optional<int> position) {
@@ -90,6 +109,133 @@ void DialWidget::setCarriedSun(std::optional<int> position) {
         }
     }
     carriedSun_ = position;
+    notifyValue();
+}
+
+std::optional<int> DialWidget::sunPosition() const {
+    if (carriedSun_) {
+        return carriedSun_;
+    }
+    const std::optional<int> start = startPosition(model_);
+    for (int k = 0; start && k < kPositions; ++k) {
+        if (k != *start && model_.Image1[k].visible) {
+            return k;
+        }
+    }
+    return start;
+}
+
+void DialWidget::notifyValue() {
+    const std::optional<int> position = sunPosition();
+    if (position == valueShown_) {
+        return;
+    }
+    valueShown_ = position;
+    QAccessibleValueChangeEvent event(
+        this, position ? QVariant(*position == 0 ? 12 : *position) : QVariant());
+    QAccessible::updateAccessibility(&event);
+}
+
+void DialWidget::announce(Announcement what) {
+    QString text;
+    switch (what) {
+        case Announcement::Question:
+            text = questionText(model_);
+            break;
+        case Announcement::CarriedSun:
+            text = carriedSun_ ? carriedText(*carriedSun_) : QString();
+            break;
+        case Announcement::Outcome:
+            text = outcomeText(model_);
+            break;
+        case Announcement::PutBack:
+            text = putBackText(model_);
+            break;
+        case Announcement::Keys:
+            break;
+    }
+    if (text.isEmpty() && what != Announcement::Keys) {
+        return;
+    }
+    if (text != spoken_) {
+        spoken_ = text;
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    // The question is heard as the dial takes the focus after GIOCA, and each step as the
+    // change of its value; the outcome changes nothing that a screen reader reads out (Qt 6.4
+    // sends a new description without its text), so it appears as a notification, anew each
+    // time even when the sentence is the same.
+    if (what == Announcement::Outcome || what == Announcement::PutBack) {
+        notice_->say(text);
+    } else {
+        notice_->hide();
+    }
+}
+
+void DialWidget::showEvent(QShowEvent* /*event*/) {
+    QWindow* input = window()->windowHandle();
+    if (input == watchedWindow_) {
+        return;
+    }
+    if (watchedWindow_) {
+        watchedWindow_->removeEventFilter(this);
+    }
+    watchedWindow_ = input;
+    if (input != nullptr) {
+        input->installEventFilter(this);
+    }
+}
+
+bool DialWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_) {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                keyboardInput_ = true;
+                updateFocusMark();
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+            case QEvent::TabletPress:
+                keyboardInput_ = false;
+                updateFocusMark();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DialWidget::focusInEvent(QFocusEvent* event) {
+    // Keys sent to a widget directly never pass the window, but their focus reason tells.
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            keyboardInput_ = true;
+            break;
+        case Qt::MouseFocusReason:
+            keyboardInput_ = false;
+            break;
+        default:
+            break;
+    }
+    // Only the mark's edges change: no repaint of the whole dial, as QWidget would do.
+    updateFocusMark();
+}
+
+void DialWidget::focusOutEvent(QFocusEvent* /*event*/) {
+    updateFocusMark();
+}
+
+void DialWidget::updateFocusMark() {
+    const bool shown = hasFocus() && keyboardInput_;
+    if (shown != focusMarkShown_) {
+        focusMarkShown_ = shown;
+        update(focusMarkRegion());
+    }
 }
 
 void DialWidget::preparePictures(qreal ratio) {
@@ -147,6 +293,34 @@ void DialWidget::paintEvent(QPaintEvent* event) {
         carried.visible = true;
         drawPicture(carried, sun_);
     }
+    if (focusMarkShown_) {
+        paintFocusMark(painter);
+    }
+}
+
+// A dotted rectangle just inside the dial's client area, like the buttons' mark but with dots
+// twice as large for the bigger control. It is laid out in device pixels, so that at 1.5x as at
+// 2x every dot is whole and sharp.
+void DialWidget::paintFocusMark(QPainter& painter) const {
+    const qreal ratio = devicePixelRatioF();
+    const int dot = 2 * std::max(1, qRound(ratio));
+    const QRect client(qRound(dial::kFrame * ratio), qRound(dial::kFrame * ratio),
+                       qRound(dial::kClientWidth * ratio), qRound(dial::kClientHeight * ratio));
+    const QRect mark = client.adjusted(dot, dot, -dot, -dot);
+    const QColor ink = palette().color(QPalette::WindowText);
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(1 / ratio, 1 / ratio);
+    for (int x = mark.left(); x <= mark.right() - dot + 1; x += 2 * dot) {
+        painter.fillRect(x, mark.top(), dot, dot, ink);
+        painter.fillRect(x, mark.bottom() - dot + 1, dot, dot, ink);
+    }
+    for (int y = mark.top(); y <= mark.bottom() - dot + 1; y += 2 * dot) {
+        painter.fillRect(mark.left(), y, dot, dot, ink);
+        painter.fillRect(mark.right() - dot + 1, y, dot, dot, ink);
+    }
+    painter.restore();
 }
 
 // A sunken 3D frame two pixels wide, as a picture box has, in the window's 3D colours. Qt draws

@@ -1,0 +1,70 @@
+#include "DialAccessible.h"
+
+#include "DialWidget.h"
+#include "SpokenNotice.h"
+
+namespace quartigiro {
+
+DialAccessible::DialAccessible(DialWidget* dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
+
+QAccessibleInterface* DialAccessible::create(const QString& className, QObject* object) {
+    if (className == QLatin1String(DialWidget::staticMetaObject.className())) {
+        if (auto* dial = qobject_cast<DialWidget*>(object)) {
+            return new DialAccessible(dial);
+        }
+    }
+    if (className == QLatin1String(SpokenNotice::staticMetaObject.className())) {
+        if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
+            return new QAccessibleWidget(notice, QAccessible::Notification);
+        }
+    }
+    return nullptr;
+}
+
+const DialWidget* DialAccessible::dial() const {
+    return static_cast<const DialWidget*>(widget());
+}
+
+QString DialAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description && !dial()->spokenText().isEmpty()) {
+        return dial()->spokenText();
+    }
+    if (t == QAccessible::Value) {
+        const QVariant value = currentValue();
+        return value.isValid() ? value.toString() : QString();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+void* DialAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::ValueInterface) {
+        return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QVariant DialAccessible::currentValue() const {
+    const std::optional<int> position = dial()->sunPosition();
+    if (!position) {
+        return {};
+    }
+    return *position == 0 ? 12 : *position;
+}
+
+void DialAccessible::setCurrentValue(const QVariant& /*value*/) {
+    // The sun moves only as the game lets the player carry it: never from outside.
+}
+
+QVariant DialAccessible::maximumValue() const {
+    return 12;
+}
+
+QVariant DialAccessible::minimumValue() const {
+    return 1;
+}
+
+QVariant DialAccessible::minimumStepSize() const {
+    return 1;
+}
+
+}  // namespace quartigiro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace quartigiro {
+
+class DialWidget;
+
+// What assistive technology (a screen reader, over AT-SPI on Linux) learns about the dial: a dial
+// whose name is the widget's accessible name, whose description is the last sentence the game
+// said there (or the widget's own description, the keys, before any), and whose value is the
+// numeral the sun is on, 1 to 12. The value is the player's to change only through the game.
+class DialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit DialAccessible(DialWidget* dial);
+
+    // The factory Qt asks for every object's interface: a DialAccessible for a DialWidget, a
+    // notification for a SpokenNotice, none for anything else.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
+
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    const DialWidget* dial() const;
+};
+
+}  // namespace quartigiro
