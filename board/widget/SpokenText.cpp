@@ -20,9 +20,7 @@ std::optional<int> startPosition(const ElementModel& model) {
         return std::nullopt;
     }
     for (int k = 0; k < kPositions; ++k) {
-        const Marker& marker = model.Label1[k];
-        if (model.lnLunga.end ==
-            DialPoint{static_cast<float>(marker.left), static_cast<float>(marker.top)}) {
+        if (model.lnLunga.end == model.Label1[k].place()) {
             return k;
         }
     }
