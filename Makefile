@@ -5,13 +5,15 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 QUARTIGIRO_MONKEY_ACTIONS ?= 1000000
+# How many times test-stress runs the desktop tests in each build.
+STRESS_RUNS ?= 20
 
 # Halt on the first report of either sanitizer, so that a run can never pass over one.
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
 
-.PHONY: all deps build run test test-sanitize monkey memcheck package bench clean
+.PHONY: all deps build run test test-sanitize test-stress monkey memcheck package bench clean
 
 all: build
 
@@ -35,6 +37,13 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
+
+# The desktop tests of both builds, STRESS_RUNS times each, beside a busy loop on every core:
+# prints how many runs failed. Not part of `test`; it shows that the suite is steady.
+test-stress: build
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	$(SANITIZE_ENV) tests/desktop/stress $(STRESS_RUNS) $(BUILD_DIR) $(SANITIZE_DIR)
 
 # The random player for a million actions (QUARTIGIRO_MONKEY_SEED replays a run).
 monkey: build

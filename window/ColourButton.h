@@ -15,6 +15,9 @@ class ColourButton : public QPushButton {
 public:
     ColourButton(const QString& caption, const QColor& face, QWidget* parent);
 
+    // The colour of the face: the desktop tests expect exactly this on screen.
+    const QColor& face() const { return face_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
