@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "FocusMark.h"
+
 namespace quartigiro {
 
 ColourButton::ColourButton(const QString& caption, const QColor& face, QWidget* parent)
@@ -43,15 +45,7 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
         // A dotted rectangle one line inside the border, its dots as wide as the border's lines.
         const int inset = 3 * line;
         const QRect mark(inset, inset, width - 2 * inset, height - 2 * inset);
-        const QColor ink = colours.color(QPalette::ButtonText);
-        for (int x = mark.left(); x <= mark.right() - line + 1; x += 2 * line) {
-            painter.fillRect(x, mark.top(), line, line, ink);
-            painter.fillRect(x, mark.bottom() - line + 1, line, line, ink);
-        }
-        for (int y = mark.top(); y <= mark.bottom() - line + 1; y += 2 * line) {
-            painter.fillRect(mark.left(), y, line, line, ink);
-            painter.fillRect(mark.right() - line + 1, y, line, line, ink);
-        }
+        drawFocusMark(painter, mark, line, colours.color(QPalette::ButtonText));
     }
     painter.restore();
 

@@ -11,6 +11,7 @@
 
 #include "Artwork.h"
 #include "DialAccessible.h"
+#include "FocusMark.h"
 #include "GamePalette.h"
 #include "SpokenNotice.h"
 #include "SpokenText.h"
@@ -312,14 +313,7 @@ void DialWidget::paintFocusMark(QPainter& painter) const {
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(1 / ratio, 1 / ratio);
-    for (int x = mark.left(); x <= mark.right() - dot + 1; x += 2 * dot) {
-        painter.fillRect(x, mark.top(), dot, dot, ink);
-        painter.fillRect(x, mark.bottom() - dot + 1, dot, dot, ink);
-    }
-    for (int y = mark.top(); y <= mark.bottom() - dot + 1; y += 2 * dot) {
-        painter.fillRect(mark.left(), y, dot, dot, ink);
-        painter.fillRect(mark.right() - dot + 1, y, dot, dot, ink);
-    }
+    drawFocusMark(painter, mark, dot, ink);
     painter.restore();
 }
 
