@@ -26,7 +26,8 @@ constexpr char kActivationTokenKey[] = "activation-token";
 // time is taken as gone, and the later start becomes a game of its own.
 constexpr int kAnswerTimeoutMs = 25000;
 
-// The object path the desktop specification gives org.freedesktop.Application under a bus name:
+// The object path where freedesktop.org's desktop entry rules put org.freedesktop.Application
+// for a bus name:
 // "/" and the name, with "." as "/" and "-" as "_".
 QString objectPathFor(const QString& serviceName) {
     QString path = QLatin1Char('/') + serviceName;

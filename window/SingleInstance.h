@@ -22,8 +22,8 @@ class SingleInstance : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    // `applicationId`: the desktop entry's file name without ".desktop", which the desktop
-    // specification makes the bus name too.
+    // `applicationId`: the desktop entry's file name without ".desktop", which a D-Bus
+    // activatable desktop entry also uses as its bus name.
     explicit SingleInstance(const QString& applicationId, QObject* parent = nullptr);
     ~SingleInstance() override;
 

@@ -36,7 +36,7 @@ xcb_timestamp_t launchTime(const QByteArray& startupId) {
     return ok && time <= 0xffffffffULL ? static_cast<xcb_timestamp_t>(time) : XCB_CURRENT_TIME;
 }
 
-// A value of a startup-notification message, quoted as the specification allows for any value.
+// A value of a startup-notification message, quoted, as that protocol allows for any value.
 QByteArray quoted(const QByteArray& value) {
     QByteArray text = value;
     text.replace('\\', "\\\\").replace('"', "\\\"");
