@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+#include "Platform.h"
+
 namespace quartigiro {
 
 namespace {
@@ -140,12 +142,11 @@ private:
 }  // namespace
 
 void settleOnDesktop(QWidget& window) {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) {
+    if (onX11()) {
         if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
             new X11Frame(window, x11->connection());
         }
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
+    } else if (onWayland()) {
         new WaylandFrame(window);
     }
 }

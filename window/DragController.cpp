@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Artwork.h"
+#include "Platform.h"
 
 namespace quartigiro {
 
@@ -23,7 +24,7 @@ WindowPoint toWindowPoint(QPointF p) {
 // to the output: the ratio must be the output's own scale, without Qt's QT_SCALE_FACTOR, which
 // Qt applies to the window's drawing but the compositor never hears of.
 qreal cursorPixelRatio(qreal windowRatio) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!onWayland()) {
         return 1.0;
     }
     bool ok = false;
