@@ -111,13 +111,14 @@ void DragController::release(QPointF windowPos) {
     emit dropped(surface);
 }
 
-// Escape, as every desktop cancels a drag and as it ends a keyboard carry: the sun goes back on
-// its start as after a drop on the bare dial, and the release that follows finds no drag.
+// Escape, as it ends a keyboard carry. The release that follows finds no drag.
 void DragController::putBack() {
-    session_.cancel();
-    host_.play([](Game& game) { game.dropOffTarget(); });
+    bool wasDragging = false;
+    host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
     showPointer();
-    emit dropped(Surface{Surface::Kind::Picture1});
+    if (wasDragging) {
+        emit putBackByEscape();
+    }
 }
 
 void DragController::cancel() {
