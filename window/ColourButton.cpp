@@ -15,8 +15,8 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
     const QPalette& colours = palette();
     const bool sunken = isDown() || isChecked();
 
-    // The border and the focus mark are laid out in device pixels, so that at 1.5x as at 2x
-    // every edge falls on a pixel boundary and no edge blends into the face.
+    // The border is laid out in device pixels, so that at 1.5x as at 2x every edge falls on a
+    // pixel boundary and no edge blends into the face.
     const qreal ratio = devicePixelRatioF();
     const int width = qRound(QPushButton::width() * ratio);
     const int height = qRound(QPushButton::height() * ratio);
@@ -41,13 +41,11 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
         ring(0, colours.color(QPalette::Light), colours.color(QPalette::Shadow));
         ring(1, face_, colours.color(QPalette::Dark));
     }
-    if (hasFocus()) {
-        // A dotted rectangle one line inside the border, its dots as wide as the border's lines.
-        const int inset = 3 * line;
-        const QRect mark(inset, inset, width - 2 * inset, height - 2 * inset);
-        drawFocusMark(painter, mark, line, colours.color(QPalette::ButtonText));
-    }
     painter.restore();
+    if (hasFocus()) {
+        // A dotted rectangle one line in from the border's two, its dots a line wide.
+        drawFocusMark(painter, rect(), 1, 3, colours.color(QPalette::ButtonText));
+    }
 
     // Pressed, the caption moves down and right with the face.
     const int shift = sunken ? 1 : 0;

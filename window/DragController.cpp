@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Artwork.h"
+#include "Platform.h"
 
 namespace quartigiro {
 
@@ -23,7 +24,7 @@ WindowPoint toWindowPoint(QPointF p) {
 // to the output: the ratio must be the output's own scale, without Qt's QT_SCALE_FACTOR, which
 // Qt applies to the window's drawing but the compositor never hears of.
 qreal cursorPixelRatio(qreal windowRatio) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!onWayland()) {
         return 1.0;
     }
     bool ok = false;
@@ -110,13 +111,14 @@ void DragController::release(QPointF windowPos) {
     emit dropped(surface);
 }
 
-// Escape, as every desktop cancels a drag and as it ends a keyboard carry: the sun goes back on
-// its start as after a drop on the bare dial, and the release that follows finds no drag.
+// Escape, as it ends a keyboard carry. The release that follows finds no drag.
 void DragController::putBack() {
-    session_.cancel();
-    host_.play([](Game& game) { game.dropOffTarget(); });
+    bool wasDragging = false;
+    host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
     showPointer();
-    emit dropped(Surface{Surface::Kind::Picture1});
+    if (wasDragging) {
+        emit putBackByEscape();
+    }
 }
 
 void DragController::cancel() {

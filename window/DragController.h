@@ -33,8 +33,10 @@ public:
     bool isDragging() const { return session_.isActive(); }
 
 signals:
-    // A drag ended with a drop on `surface`. Escape ends one as a drop on the bare dial.
+    // A drag ended with a drop on `surface`.
     void dropped(quartigiro::Surface surface);
+    // Escape ended a drag: the sun is back on its start.
+    void putBackByEscape();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

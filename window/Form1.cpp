@@ -204,6 +204,8 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
                                ? DialWidget::Announcement::Outcome
                                : DialWidget::Announcement::PutBack);
     });
+    connect(drag_, &DragController::putBackByEscape, this,
+            [this] { Picture1->announce(DialWidget::Announcement::PutBack); });
 
     connect(&host_, &GameHost::changed, this, &Form1::showModel);
     host_.play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });

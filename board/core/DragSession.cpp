@@ -84,6 +84,15 @@ void DragSession::release(Game& game, Surface surface, WindowPoint p) {
     dragDrop(game, surface);
 }
 
+bool DragSession::putBack(Game& game) {
+    if (!isActive()) {
+        return false;
+    }
+    draggedSun_.reset();
+    game.dropOffTarget();
+    return true;
+}
+
 std::optional<DragIcon> DragSession::pointer(const ElementModel& model) const {
     if (!draggedSun_) {
         return std::nullopt;

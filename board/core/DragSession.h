@@ -15,7 +15,8 @@ namespace quartigiro {
 // background in window pixels. Over a sun, a corner picture, a panel or a button nothing
 // changes. A drop on a numeral hands it to the rules; a drop on the dial, the background, a
 // corner picture or a panel puts the sun back and shows the sad face without touching the
-// score; a drop on a button only hides the green hand; a drop on a sun does nothing.
+// score; a drop on a button only hides the green hand; a drop on a sun does nothing. Every way a
+// drag ends is one of the operations below, so the window never acts on the game for it.
 class DragSession {
 public:
     // A press of the left button on `surface`. Starts a drag when it is a visible sun with
@@ -28,6 +29,11 @@ public:
 
     // The button was released at p, over `surface`: one DragDrop there, and the drag is over.
     void release(Game& game, Surface surface, WindowPoint p);
+
+    // Ends a drag by putting the sun back on its start, as every desktop cancels a drag on
+    // Escape: the same operation of the game as a drop on the bare dial, the sad face included,
+    // without a last DragOver, as the pointer has not moved. Returns whether a drag was on.
+    bool putBack(Game& game);
 
     // Ends a drag without a drop, as when the window loses the mouse.
     void cancel() { draggedSun_.reset(); }

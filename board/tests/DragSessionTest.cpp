@@ -112,6 +112,43 @@ TEST_F(DragSessionTest, ADropOnAButtonOnlyHidesTheGreenHand) {
     EXPECT_EQ(e(), expected);
 }
 
+TEST_F(DragSessionTest, PutBackEndsTheDragAsADropOnTheBareDialAndTheReleaseFindsNone) {
+    drag.moveTo(game, {Kind::NumeralTarget, 5}, window(228, 284));
+    ASSERT_TRUE(drag.putBack(game));
+    EXPECT_FALSE(drag.isActive());
+    EXPECT_EQ(drag.pointer(e()), std::nullopt);
+    EXPECT_TRUE(e().Image1[2].visible);
+    EXPECT_TRUE(e().Image1[2].automaticDrag);
+    EXPECT_TRUE(e().imgNo.visible);
+    EXPECT_FALSE(e().lnDopo.visible);
+    EXPECT_EQ(game.stato().punti, 0);
+
+    // The button comes up over the answer afterwards: it is no drop.
+    const ElementModel afterPutBack = e();
+    const StatoGioco stateAfterPutBack = game.stato();
+    drag.release(game, {Kind::NumeralTarget, 5}, window(228, 284));
+    EXPECT_EQ(e(), afterPutBack);
+    EXPECT_EQ(game.stato(), stateAfterPutBack);
+    EXPECT_FALSE(drag.putBack(game)) << "no drag is on to put back";
+    EXPECT_EQ(e(), afterPutBack);
+}
+
+TEST_F(DragSessionTest, PutBackChangesTheGameAsADropOnTheBareDialDoes) {
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    testing::ScriptedRandom otherRandom;
+    otherRandom.pushQuestion(1, 2);
+    Game dropped{otherRandom};
+    dropped.gioca(15.25f);
+    DragSession other;
+    ASSERT_TRUE(other.press(dropped.elementi(), {Kind::Sun, 2}));
+    other.moveTo(dropped, {Kind::Picture1}, window(200, 120));
+
+    drag.putBack(game);
+    other.release(dropped, {Kind::Picture1}, window(200, 120));
+    EXPECT_EQ(e(), dropped.elementi());
+    EXPECT_EQ(game.stato(), dropped.stato());
+}
+
 TEST(DragSession, OnlyAVisibleArmedSunStartsADrag) {
     testing::ScriptedRandom random;
     Game game{random};

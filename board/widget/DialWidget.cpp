@@ -299,22 +299,12 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A dotted rectangle just inside the dial's client area, like the buttons' mark but with dots
-// twice as large for the bigger control. It is laid out in device pixels, so that at 1.5x as at
-// 2x every dot is whole and sharp.
+// A dotted rectangle one dot inside the dial's client area, like the buttons' mark but with dots
+// twice as large for the bigger control.
 void DialWidget::paintFocusMark(QPainter& painter) const {
-    const qreal ratio = devicePixelRatioF();
-    const int dot = 2 * std::max(1, qRound(ratio));
-    const QRect client(qRound(dial::kFrame * ratio), qRound(dial::kFrame * ratio),
-                       qRound(dial::kClientWidth * ratio), qRound(dial::kClientHeight * ratio));
-    const QRect mark = client.adjusted(dot, dot, -dot, -dot);
-    const QColor ink = palette().color(QPalette::WindowText);
-    painter.save();
-    painter.resetTransform();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(1 / ratio, 1 / ratio);
-    drawFocusMark(painter, mark, dot, ink);
-    painter.restore();
+    drawFocusMark(painter,
+                  QRect(dial::kFrame, dial::kFrame, dial::kClientWidth, dial::kClientHeight), 2, 1,
+                  palette().color(QPalette::WindowText));
 }
 
 // A sunken 3D frame two pixels wide, as a picture box has, in the window's 3D colours. Qt draws

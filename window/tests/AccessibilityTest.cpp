@@ -148,6 +148,18 @@ TEST_F(AccessibilityTest, AMouseDropIsSaidAsAKeyboardDropIs) {
     EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2."));
 }
 
+TEST_F(AccessibilityTest, EscapeDuringAMouseDragIsHeardAsTheSunPutBack) {
+    ask(1, 2);
+    press(middleOfSun(2));
+    moveTo(onDial(200, 120));
+    moveTo(middleOfNumeral(5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(notice(), QStringLiteral("Il sole è tornato sul 2."));
+    EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2."));
+    release(middleOfNumeral(5));
+    EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2.")) << "no drop to tell of";
+}
+
 // Counts the times a widget appears.
 class Appearances : public QObject {
 public:

@@ -10,21 +10,13 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+
+#include "Platform.h"
+#include "XcbAtom.h"
 
 namespace quartigiro {
 
 namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // Watches the two properties the window manager writes on the window once it manages it.
 class X11Frame : public QObject, public QAbstractNativeEventFilter {
@@ -86,8 +78,8 @@ private:
         const xcb_get_property_cookie_t cookie =
             xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.internalWinId()),
                              allowedActions_, XCB_ATOM_ATOM, 0, 64);
-        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(connection_, cookie, nullptr), &std::free);
+        const XcbReply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_, cookie, nullptr));
         if (!reply || reply->format != 32) {
             return;
         }
@@ -140,12 +132,11 @@ private:
 }  // namespace
 
 void settleOnDesktop(QWidget& window) {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) {
+    if (onX11()) {
         if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
             new X11Frame(window, x11->connection());
         }
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
+    } else if (onWayland()) {
         new WaylandFrame(window);
     }
 }

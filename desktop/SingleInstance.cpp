@@ -4,9 +4,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QGuiApplication>
 #include <QWidget>
 
+#include "Platform.h"
 #include "X11Activation.h"
 
 namespace quartigiro {
@@ -112,14 +112,13 @@ void SingleInstance::Activate(const QVariantMap& platformData) {
     window.show();
     window.raise();
 
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) {
+    if (onX11()) {
         const QByteArray startupId = tokenIn(platformData, kStartupIdKey);
         if (!startupId.isEmpty()) {
             activateOnX11(window, startupId);
             return;
         }
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
+    } else if (onWayland()) {
         // A compositor brings a window forward only with a token from the launch the user made.
         // Qt's Wayland plugin hands the one in XDG_ACTIVATION_TOKEN to the compositor with its
         // next activation request.

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Platform.h"
+
 namespace quartigiro {
 
 namespace {
@@ -29,10 +31,10 @@ bool isInstalled(const QString& platform, const QStringList& installed) {
 }
 
 QString displayOf(const QString& platform, const StartUpFacts& facts) {
-    if (platform == QLatin1String("xcb")) {
+    if (isX11Platform(platform)) {
         return QStringLiteral("an X11 server %1").arg(lookedFor("DISPLAY", facts.display));
     }
-    if (platform.startsWith(QLatin1String("wayland"))) {
+    if (isWaylandPlatform(platform)) {
         return QStringLiteral("a Wayland compositor %1")
             .arg(lookedFor("WAYLAND_DISPLAY", facts.waylandDisplay));
     }
