@@ -49,11 +49,9 @@ public:
         // Acted on later, once Qt itself has seen the change (it rereads the frame's margins).
         if (notify->atom == frameExtents_ && !centred_) {
             centred_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { centre(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &X11Frame::centre, Qt::QueuedConnection);
         } else if (notify->atom == allowedActions_ && !sizeFixed_) {
-            QMetaObject::invokeMethod(
-                this, [this] { refuseMaximise(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &X11Frame::refuseMaximise, Qt::QueuedConnection);
         }
         return false;
     }

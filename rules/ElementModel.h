@@ -12,6 +12,11 @@ namespace quartigiro {
 // Positions 0..11 run clockwise from the top: 0 is the numeral 12, k is the numeral k.
 inline constexpr int kPositions = 12;
 
+// The numeral printed at position k (0..11): 12 for 0, k otherwise.
+constexpr int numeralAt(int position) {
+    return position == 0 ? 12 : position;
+}
+
 // Which picture a sun carries as its drag icon; during a drag it is also the pointer.
 enum class DragIcon : std::uint8_t { Sun, Cloud };
 

@@ -184,7 +184,9 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, lblSito);
-    Picture1->setFocus();
+    // The window itself holds the keys until GIOCA: the first Tab goes to GIOCA, and nothing
+    // shows a focus mark before the player has pressed a key.
+    setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::gioca);
     connect(Command2, &QPushButton::clicked, this, [this] {
@@ -233,6 +235,20 @@ Surface Form1::surfaceAt(QPointF windowPos) const {
         return {Surface::Kind::Button};
     }
     return {Surface::Kind::Panel};
+}
+
+bool Form1::focusNextPrevChild(bool next) {
+    // While the window itself has the keys (before GIOCA), Tab starts the round at GIOCA and
+    // Shift+Tab at its end, the link, as they would from the dial.
+    if (focusWidget() == nullptr || focusWidget() == this) {
+        if (next) {
+            Command1->setFocus(Qt::TabFocusReason);
+        } else {
+            lblSito->setFocus(Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form1::gioca() {

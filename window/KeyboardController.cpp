@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <optional>
 
 #include "DialWidget.h"
 
@@ -39,7 +40,8 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
 bool KeyboardController::handleKey(int key) {
     using Announcement = DialWidget::Announcement;
     bool acted = false;
-    Announcement said = Announcement::CarriedSun;
+    // An arrow says nothing itself: the numeral reached is heard as the dial's new value.
+    std::optional<Announcement> said;
     switch (key) {
         case Qt::Key_Right:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, +1); });
@@ -60,8 +62,8 @@ bool KeyboardController::handleKey(int key) {
         default:
             return false;
     }
-    if (acted) {
-        dial_->announce(said);
+    if (acted && said) {
+        dial_->announce(*said);
     }
     // Arrows never move the focus away from the dial, even with nothing to carry.
     return key == Qt::Key_Left || key == Qt::Key_Right || acted;

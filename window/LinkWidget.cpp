@@ -1,9 +1,12 @@
 #include "LinkWidget.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include "LinkAccessible.h"
 
 namespace quartigiro {
 
@@ -12,6 +15,15 @@ LinkWidget::LinkWidget(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     // Reachable with Tab, never by a click, so a click elsewhere keeps the focus where it is.
     setFocusPolicy(Qt::TabFocus);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&LinkAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+}
+
+void LinkWidget::activate() {
+    emit clicked();
 }
 
 void LinkWidget::paintEvent(QPaintEvent* event) {
@@ -43,7 +55,7 @@ void LinkWidget::mouseReleaseEvent(QMouseEvent* event) {
 void LinkWidget::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         event->key() == Qt::Key_Space) {
-        emit clicked();
+        activate();
         return;
     }
     QLabel::keyPressEvent(event);

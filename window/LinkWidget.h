@@ -12,6 +12,9 @@ class LinkWidget : public QLabel {
 public:
     explicit LinkWidget(QWidget* parent);
 
+    // Follows the link as a click does: for a screen reader's press action.
+    void activate();
+
 signals:
     void pointerMoved();
     void clicked();

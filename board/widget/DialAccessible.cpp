@@ -48,19 +48,21 @@ QVariant DialAccessible::currentValue() const {
     if (!position) {
         return {};
     }
-    return *position == 0 ? 12 : *position;
+    return numeralAt(*position);
 }
 
 void DialAccessible::setCurrentValue(const QVariant& /*value*/) {
     // The sun moves only as the game lets the player carry it: never from outside.
 }
 
+// A clock's numerals go round: after 12 comes 1 again, so the dial has no least and no greatest
+// value. Given bounds, a screen reader would read the numeral as a share of them ("25 percent").
 QVariant DialAccessible::maximumValue() const {
-    return 12;
+    return {};
 }
 
 QVariant DialAccessible::minimumValue() const {
-    return 1;
+    return {};
 }
 
 QVariant DialAccessible::minimumStepSize() const {

@@ -9,7 +9,8 @@ class DialWidget;
 // What assistive technology (a screen reader, over AT-SPI on Linux) learns about the dial: a dial
 // whose name is the widget's accessible name, whose description is the last sentence the game
 // said there (or the widget's own description, the keys, before any), and whose value is the
-// numeral the sun is on, 1 to 12. The value is the player's to change only through the game.
+// numeral the sun is on, 1 to 12, with no bounds, as the numerals go round. The value is the
+// player's to change only through the game.
 class DialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit DialAccessible(DialWidget* dial);

@@ -97,7 +97,18 @@ void DialWidget::refresh() {
     if (!dirty.isEmpty()) {
         update(dirty);
     }
+    updateFocusPolicy();
     notifyValue();
+}
+
+// Until GIOCA the dial holds nothing to carry and no numeral to read out: it takes the focus only
+// while a question is open, so that neither Tab nor a screen reader stops on an empty clock.
+void DialWidget::updateFocusPolicy() {
+    const bool asking = startPosition(model_).has_value();
+    setFocusPolicy(asking ? Qt::StrongFocus : Qt::NoFocus);
+    if (!asking && hasFocus()) {
+        window()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void DialWidget::setCarriedSun(std::optional<int> position) {
@@ -132,8 +143,12 @@ void DialWidget::notifyValue() {
         return;
     }
     valueShown_ = position;
-    QAccessibleValueChangeEvent event(
-        this, position ? QVariant(*position == 0 ? 12 : *position) : QVariant());
+    // Unfocused, the value is read out with the rest of the dial as it takes the focus; an event
+    // now would have it said a second time right after.
+    if (!hasFocus()) {
+        return;
+    }
+    QAccessibleValueChangeEvent event(this, position ? QVariant(numeralAt(*position)) : QVariant());
     QAccessible::updateAccessibility(&event);
 }
 
@@ -142,9 +157,6 @@ void DialWidget::announce(Announcement what) {
     switch (what) {
         case Announcement::Question:
             text = questionText(model_);
-            break;
-        case Announcement::CarriedSun:
-            text = carriedSun_ ? carriedText(*carriedSun_) : QString();
             break;
         case Announcement::Outcome:
             text = outcomeText(model_);
@@ -158,17 +170,16 @@ void DialWidget::announce(Announcement what) {
     if (text.isEmpty() && what != Announcement::Keys) {
         return;
     }
-    if (text != spoken_) {
+    const bool changed = text != spoken_;
+    if (changed) {
         spoken_ = text;
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
-    // The question is heard as the dial takes the focus after GIOCA, and each step as the
-    // change of its value; the outcome changes nothing that a screen reader reads out (Qt 6.4
-    // sends a new description without its text), so it appears as a notification, anew each
-    // time even when the sentence is the same.
+    // The question is heard as the dial takes the focus after GIOCA. An outcome or a put-back
+    // changes nothing focused that every bridge reads out, so it is said aside too.
     if (what == Announcement::Outcome || what == Announcement::PutBack) {
-        notice_->say(text);
+        notice_->say(text, changed && hasFocus());
     } else {
         notice_->hide();
     }

@@ -24,11 +24,10 @@ class DialWidget : public QWidget {
 public:
     // What the dial says next to a screen reader, after what the player just did.
     enum class Announcement : std::uint8_t {
-        Question,    // GIOCA: where the sun starts and which way to turn it
-        CarriedSun,  // an arrow key: the numeral the carried sun is over
-        Outcome,     // a drop on a numeral: right or wrong, and the score
-        PutBack,     // Escape or a drop off the numerals: the sun is on its start again
-        Keys,        // a new game: back to the widget's own description, the keys
+        Question,  // GIOCA: where the sun starts and which way to turn it
+        Outcome,   // a drop on a numeral: right or wrong, and the score
+        PutBack,   // Escape or a drop off the numerals: the sun is on its start again
+        Keys,      // a new game: back to the widget's own description, the keys
     };
 
     // The model must outlive the widget.
@@ -46,8 +45,10 @@ public:
     static QRect toWidget(DialRect rect);
 
     // Makes the sentence for `what` from the element model the dial's accessible description and
-    // tells assistive technology it changed. A sentence that has nothing to say (a drop that
-    // left the sun hidden) leaves the last one in place.
+    // tells assistive technology it changed; an outcome or a put-back is also said aside, so that
+    // it is heard once whatever has the focus. A sentence that has nothing to say (a drop that
+    // left the sun hidden) leaves the last one in place. The numeral a carried sun reaches is
+    // heard as the dial's value, not said here.
     void announce(Announcement what);
     // The last sentence announced; empty before the first question and after a new game.
     const QString& spokenText() const { return spoken_; }
@@ -72,6 +73,7 @@ private:
     void paintFocusMark(QPainter& painter) const;
     void updateFocusMark();
     void notifyValue();
+    void updateFocusPolicy();
     // The pictures for the screen the widget is on, drawn again only when its pixel ratio
     // changes, so that a paint is blits and a few lines.
     void preparePictures(qreal ratio);

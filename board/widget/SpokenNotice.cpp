@@ -1,19 +1,30 @@
 #include "SpokenNotice.h"
 
+#include <QAccessible>
+#include <QtGlobal>
+
 namespace quartigiro {
 
-SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
+SpokenNotice::SpokenNotice(QWidget* speaker) : QWidget(speaker) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
 }
 
-void SpokenNotice::say(const QString& sentence) {
+void SpokenNotice::say(const QString& sentence, bool heardAsDescription) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!heardAsDescription) {
+        QAccessibleAnnouncementEvent event(parentWidget(), sentence);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
+    Q_UNUSED(heardAsDescription);
     // Hidden first, so that every sentence, even one said twice, is a new appearance.
     hide();
     setAccessibleName(sentence);
     show();
+#endif
 }
 
 }  // namespace quartigiro

@@ -5,12 +5,11 @@ namespace quartigiro {
 namespace {
 
 // "sul 5", but "sull'1", "sull'8", "sull'11": uno, otto and undici begin with a vowel.
-QString onNumeral(int position, bool capital) {
-    const int numeral = position == 0 ? 12 : position;
+QString onNumeral(int position) {
+    const int numeral = numeralAt(position);
     const bool vowel = numeral == 1 || numeral == 8 || numeral == 11;
     const QString article = vowel ? QStringLiteral("ull'") : QStringLiteral("ul ");
-    return (capital ? QStringLiteral("S") : QStringLiteral("s")) + article +
-           QString::number(numeral);
+    return QStringLiteral("s") + article + QString::number(numeral);
 }
 
 }  // namespace
@@ -35,11 +34,7 @@ QString questionText(const ElementModel& model) {
     const QString direction =
         model.imgOrario.visible ? QStringLiteral("orario") : QStringLiteral("antiorario");
     return QStringLiteral("Il sole è %1. Giralo di un quarto di giro in senso %2.")
-        .arg(onNumeral(*start, false), direction);
-}
-
-QString carriedText(int position) {
-    return onNumeral(position, true) + QLatin1Char('.');
+        .arg(onNumeral(*start), direction);
 }
 
 QString outcomeText(const ElementModel& model) {
@@ -56,7 +51,7 @@ QString putBackText(const ElementModel& model) {
     if (!start || !model.Image1[*start].visible) {
         return {};
     }
-    return QStringLiteral("Il sole è tornato %1.").arg(onNumeral(*start, false));
+    return QStringLiteral("Il sole è tornato %1.").arg(onNumeral(*start));
 }
 
 }  // namespace quartigiro

@@ -18,9 +18,6 @@ std::optional<int> startPosition(const ElementModel& model);
 // question is open.
 QString questionText(const ElementModel& model);
 
-// After an arrow key: the numeral the carried sun is over now, "Sul 6." (position 0..11).
-QString carriedText(int position);
-
 // After a drop on a numeral: "Giusto! Punteggio 1." or "Sbagliato. Punteggio 0.", from the face
 // shown and the score. Empty when no face shows.
 QString outcomeText(const ElementModel& model);

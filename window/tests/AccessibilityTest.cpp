@@ -1,11 +1,13 @@
 // The dial as assistive technology sees it, through Qt's accessibility API alone (no bus): its
-// role, name, value and description along a whole question, and the notification that says an
-// outcome. Whether the events reach a screen reader is played out over AT-SPI in
-// tests/accessibility (Qt sends no events here: the offscreen platform has no accessibility).
+// role, name, value and description along a whole question, and what a screen reader says besides
+// what it reads as the focus moves and the value changes. Whether the events reach a screen reader
+// is played out over AT-SPI in tests/accessibility (the offscreen platform has no bridge: here the
+// events are caught on their way to it).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QtGlobal>
 #include <ostream>
 
 #include "SpokenNotice.h"
@@ -13,6 +15,54 @@
 
 namespace quartigiro {
 namespace {
+
+// The sentences a screen reader speaks from the events sent since it was made, other than those
+// it reads from the focused object as the focus moves or its value changes. Qt's AT-SPI bridge
+// decides which events carry speech: from Qt 6.8 a new description of the focused object (the
+// bridge sends its text) and an announcement; before, only a notification as it appears.
+class Listener : public QObject {
+public:
+    explicit Listener(QWidget* dial) : dial_(dial) {
+        self_ = this;
+        QAccessible::installUpdateHandler(&Listener::update);
+        if (auto* notice = dial->findChild<SpokenNotice*>()) {
+            notice->installEventFilter(this);
+        }
+    }
+    ~Listener() override {
+        QAccessible::installUpdateHandler(nullptr);
+        self_ = nullptr;
+    }
+
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(watched);
+            EXPECT_EQ(notice->role(), QAccessible::Notification);
+            heard << notice->text(QAccessible::Name);
+        }
+        return false;
+    }
+
+private:
+    static void update(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            self_->heard << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        } else if (event->type() == QAccessible::DescriptionChanged &&
+                   event->object() == self_->dial_ && self_->dial_->hasFocus()) {
+            self_->heard << event->accessibleInterface()->text(QAccessible::Description);
+        }
+#else
+        Q_UNUSED(event);
+#endif
+    }
+
+    static inline Listener* self_ = nullptr;
+    QWidget* dial_;
+};
 
 class AccessibilityTest : public testing::WindowFixture {
 protected:
@@ -23,15 +73,14 @@ protected:
 
     void key(Qt::Key k) { QTest::keyClick(dialWidget(), k); }
 
-    // The notification a screen reader speaks as it appears: its text while it shows, else
-    // nothing.
-    QString notice() {
-        auto* widget = form.findChild<SpokenNotice*>();
-        EXPECT_NE(widget, nullptr);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        EXPECT_EQ(accessible->role(), QAccessible::Notification);
-        return widget->isVisible() ? accessible->text(QAccessible::Name) : QString();
+    // What a screen reader has said aside since the last call.
+    QStringList heard() {
+        QStringList said = listener_.heard;
+        listener_.heard.clear();
+        return said;
     }
+
+    Listener listener_{control("Picture1")};
 };
 
 TEST_F(AccessibilityTest, TheDialIsADialNamedForTheClockWithTheKeysAsItsDescription) {
@@ -42,10 +91,11 @@ TEST_F(AccessibilityTest, TheDialIsADialNamedForTheClockWithTheKeysAsItsDescript
     EXPECT_EQ(description(), dialWidget()->accessibleDescription());
     EXPECT_TRUE(description().contains(QStringLiteral("Esc")));
     ASSERT_NE(accessible->valueInterface(), nullptr);
-    EXPECT_EQ(accessible->valueInterface()->minimumValue().toInt(), 1);
-    EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 12);
+    // The numerals go round: no bounds, or a screen reader reads the numeral as a percentage.
+    EXPECT_FALSE(accessible->valueInterface()->minimumValue().isValid());
+    EXPECT_FALSE(accessible->valueInterface()->maximumValue().isValid());
     EXPECT_FALSE(accessible->valueInterface()->currentValue().isValid()) << "no question yet";
-    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_FALSE(dialWidget()->hasFocus()) << "nothing to read out on an empty clock";
 }
 
 struct Question {
@@ -62,8 +112,9 @@ TEST_P(AfterGioca, TheDialSaysWhereTheSunIsAndWhichWayToTurnIt) {
     ask(q.senso, q.partenza);
     EXPECT_EQ(description(), QString::fromUtf8(q.said));
     EXPECT_EQ(value(), q.partenza == 0 ? 12 : q.partenza);
-    // A screen reader reads the description as the dial takes the focus.
+    // A screen reader reads the description as the dial takes the focus, and only then.
     EXPECT_TRUE(dial()->state().focused);
+    EXPECT_EQ(heard(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,21 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
         Question{1, 11, "Il sole è sull'11. Giralo di un quarto di giro in senso orario."},
         Question{2, 1, "Il sole è sull'1. Giralo di un quarto di giro in senso antiorario."}));
 
-TEST_F(AccessibilityTest, EachArrowSaysTheNumeralReachedAndChangesTheValue) {
+TEST_F(AccessibilityTest, EachArrowIsHeardAsTheValueAloneWhileTheQuestionStaysTheDescription) {
     ask(1, 10);
+    const QString question = description();
+    heard();
     const struct {
         Qt::Key key;
-        const char* said;
         int value;
-    } steps[] = {{Qt::Key_Right, "Sull'11.", 11}, {Qt::Key_Right, "Sul 12.", 12},
-                 {Qt::Key_Right, "Sull'1.", 1},   {Qt::Key_Left, "Sul 12.", 12},
-                 {Qt::Key_Left, "Sull'11.", 11},  {Qt::Key_Left, "Sul 10.", 10}};
+    } steps[] = {{Qt::Key_Right, 11}, {Qt::Key_Right, 12}, {Qt::Key_Right, 1},
+                 {Qt::Key_Left, 12},  {Qt::Key_Left, 11},  {Qt::Key_Left, 10}};
     for (const auto& step : steps) {
         key(step.key);
-        EXPECT_EQ(description(), QString::fromUtf8(step.said));
         EXPECT_EQ(value(), step.value);
         EXPECT_EQ(dial()->text(QAccessible::Value), QString::number(step.value));
-        EXPECT_EQ(notice(), QString()) << "a step is heard as the value, not as a notification";
+        EXPECT_EQ(description(), question);
+        EXPECT_EQ(heard(), QStringList()) << "a step is heard as the value, and only as that";
     }
 }
 
@@ -107,14 +158,15 @@ struct Ending {
 
 class KeyboardEnding : public AccessibilityTest, public ::testing::WithParamInterface<Ending> {};
 
-TEST_P(KeyboardEnding, IsSaidAndShownAsANotification) {
+TEST_P(KeyboardEnding, IsHeardOnceAndStaysTheDescription) {
     const Ending& c = GetParam();
     ask(c.senso, c.partenza);
     for (int i = 0; i < c.steps; ++i) {
         key(c.direction);
     }
+    heard();
     key(c.last);
-    EXPECT_EQ(notice(), QString::fromUtf8(c.said));
+    EXPECT_EQ(heard(), QStringList{QString::fromUtf8(c.said)});
     EXPECT_EQ(description(), QString::fromUtf8(c.said));
     EXPECT_EQ(value(), c.value);
 }
@@ -135,16 +187,16 @@ TEST_F(AccessibilityTest, AMouseDropIsSaidAsAKeyboardDropIs) {
     moveTo(onDial(200, 120));
     moveTo(middleOfNumeral(5));
     release(middleOfNumeral(5));
-    EXPECT_EQ(notice(), QStringLiteral("Giusto! Punteggio 1."));
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("Giusto! Punteggio 1.")});
     EXPECT_EQ(description(), QStringLiteral("Giusto! Punteggio 1."));
 
     ask(1, 2);
-    EXPECT_EQ(notice(), QString()) << "GIOCA is heard as the dial takes the focus";
+    EXPECT_EQ(heard(), QStringList()) << "GIOCA is heard as the dial takes the focus";
     press(middleOfSun(2));
     moveTo(onDial(200, 120));
     moveTo({340, 300});
     release({340, 300});
-    EXPECT_EQ(notice(), QStringLiteral("Il sole è tornato sul 2."));
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("Il sole è tornato sul 2.")});
     EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2."));
 }
 
@@ -153,37 +205,34 @@ TEST_F(AccessibilityTest, EscapeDuringAMouseDragIsHeardAsTheSunPutBack) {
     press(middleOfSun(2));
     moveTo(onDial(200, 120));
     moveTo(middleOfNumeral(5));
+    heard();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(notice(), QStringLiteral("Il sole è tornato sul 2."));
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("Il sole è tornato sul 2.")});
     EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2."));
     release(middleOfNumeral(5));
-    EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2.")) << "no drop to tell of";
+    EXPECT_EQ(heard(), QStringList()) << "no drop to tell of";
+    EXPECT_EQ(description(), QStringLiteral("Il sole è tornato sul 2."));
 }
 
-// Counts the times a widget appears.
-class Appearances : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        count += event->type() == QEvent::Show ? 1 : 0;
-        return false;
-    }
-};
-
-TEST_F(AccessibilityTest, TheSameSentenceTwiceAppearsTwice) {
+TEST_F(AccessibilityTest, TheSameSentenceTwiceIsHeardTwice) {
     ask(1, 2);
-    Appearances appearances;
-    form.findChild<SpokenNotice*>()->installEventFilter(&appearances);
+    heard();
     for (int i = 0; i < 2; ++i) {
         press(middleOfSun(2));
         moveTo(onDial(200, 120));
         moveTo({340, 300});
         release({340, 300});
-        EXPECT_EQ(notice(), QStringLiteral("Il sole è tornato sul 2."));
     }
-    EXPECT_EQ(appearances.count, 2);
+    EXPECT_EQ(heard(), QStringList(2, QStringLiteral("Il sole è tornato sul 2.")));
+}
+
+TEST_F(AccessibilityTest, APutBackAsTheFocusLeavesIsHeardThoughTheDialHasNoFocus) {
+    ask(0, 5);
+    key(Qt::Key_Left);
+    heard();
+    QTest::keyClick(dialWidget(), Qt::Key_Tab);
+    ASSERT_FALSE(dialWidget()->hasFocus());
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("Il sole è tornato sul 5.")});
 }
 
 TEST_F(AccessibilityTest, ANewGameGivesTheKeysBackAsTheDescription) {
@@ -202,8 +251,9 @@ TEST_F(AccessibilityTest, TheTextsFollowTheScoreAndTheFaceTheGameShows) {
         for (int i = 0; i < 3; ++i) {
             key(right ? Qt::Key_Right : Qt::Key_Left);
         }
+        heard();
         key(Qt::Key_Return);
-        EXPECT_EQ(notice(), QString::fromUtf8(expected));
+        EXPECT_EQ(heard(), QStringList{QString::fromUtf8(expected)});
         EXPECT_EQ(description(), QString::fromUtf8(expected));
         EXPECT_EQ(control<QLabel>("lblPunti")->text(),
                   QString::fromUtf8(expected).section(QLatin1Char(' '), -1).chopped(1));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTimer>
@@ -66,6 +67,21 @@ TEST_F(CommandsTest, TheLinkOpensFromTheKeyboardToo) {
     ASSERT_EQ(QApplication::focusWidget(), control("lblSito"));
     QTest::keyClick(control("lblSito"), Qt::Key_Return);
     EXPECT_EQ(browser.opened.size(), 1);
+}
+
+TEST_F(CommandsTest, AScreenReaderMeetsTheLinkAsALinkToItsAddressThatItsPressActionOpens) {
+    Browser browser;
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(control("lblSito"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), control<QLabel>("lblSito")->text());
+    EXPECT_TRUE(link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened.front().toString(), control<QLabel>("lblSito")->text());
 }
 
 TEST_F(CommandsTest, GiocaTwiceDrawsAFreshQuestionAndCountsTwoAttempts) {

@@ -18,6 +18,8 @@ protected:
         WindowFixture::SetUp();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        // The dial takes the focus with a question; GIOCA clicked with the mouse marks nothing.
+        ask(1, 2);
         ASSERT_TRUE(dial()->hasFocus());
         unmarked_ = shot();
     }
@@ -30,8 +32,8 @@ protected:
         QTest::keyClick(form.windowHandle(), k, modifiers);
     }
 
-    // The pixels of the dial that differ from the dial as drawn at start-up, and among them
-    // those that are not the mark's ink.
+    // The pixels of the dial that differ from the dial as drawn after the first GIOCA, and among
+    // them those that are not the mark's ink.
     struct Difference {
         int changed = 0;
         int notInk = 0;
@@ -53,7 +55,7 @@ protected:
     QImage unmarked_;
 };
 
-TEST_F(FocusMarkTest, AtStartUpTheDialHasTheFocusButNoMark) {
+TEST_F(FocusMarkTest, AfterAClickOnGiocaTheDialHasTheFocusButNoMark) {
     EXPECT_FALSE(dial()->showsFocusMark());
     EXPECT_EQ(markOn(shot()).changed, 0);
 }
@@ -81,12 +83,12 @@ TEST_F(FocusMarkTest, GiocaFromTheKeyboardMarksTheDialAndFromTheMouseDoesNot) {
     random.pushQuestion(1, 2);
     type(Qt::Key_Tab);
     type(Qt::Key_Space);
-    ASSERT_EQ(stato().tentativi, 1);
+    ASSERT_EQ(stato().tentativi, 2);
     ASSERT_TRUE(dial()->hasFocus());
     EXPECT_TRUE(dial()->showsFocusMark());
 
     ask(1, 2);
-    ASSERT_EQ(stato().tentativi, 2);
+    ASSERT_EQ(stato().tentativi, 3);
     ASSERT_TRUE(dial()->hasFocus());
     EXPECT_FALSE(dial()->showsFocusMark());
 }

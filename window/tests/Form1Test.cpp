@@ -90,7 +90,8 @@ TEST_F(Form1Test, StartsIdleWithTheHelpTheAddressAndBothCountersAtZero) {
     }
     EXPECT_FALSE(e().lnLunga.visible);
     EXPECT_EQ(stato(), StatoGioco{});
-    EXPECT_EQ(QApplication::focusWidget(), control("Picture1"));
+    EXPECT_EQ(QApplication::focusWidget(), &form) << "the window itself has the keys";
+    EXPECT_EQ(control("Picture1")->focusPolicy(), Qt::NoFocus) << "no question to answer yet";
 }
 
 TEST_F(Form1Test, TabGoesFromTheDialThroughTheThreeButtonsInOrder) {

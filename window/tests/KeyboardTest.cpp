@@ -19,6 +19,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), k);
         }
     }
+    void backTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); }
     QWidget* focus() const { return QApplication::focusWidget(); }
 };
 
@@ -92,7 +93,7 @@ TEST_F(KeyboardTest, WithNoQuestionOrAfterARightAnswerTheKeysDoNothing) {
     key(Qt::Key_Right);
     key(Qt::Key_Return);
     EXPECT_EQ(e(), idle);
-    EXPECT_EQ(focus(), control("Picture1"));
+    EXPECT_EQ(focus(), &form);
 
     ask(1, 2);
     key(Qt::Key_Right, 3);
@@ -101,6 +102,24 @@ TEST_F(KeyboardTest, WithNoQuestionOrAfterARightAnswerTheKeysDoNothing) {
     key(Qt::Key_Right, 3);
     key(Qt::Key_Return);
     EXPECT_EQ(stato().punti, 1);
+}
+
+TEST_F(KeyboardTest, TheDialIsOnlyInTheRoundOfTabWhileAQuestionIsOpen) {
+    key(Qt::Key_Tab, 5);
+    EXPECT_EQ(focus(), control("Command1")) << "GIOCA, AGGIORNA, ESCI, the link, GIOCA";
+    backTab();
+    EXPECT_EQ(focus(), control("lblSito"));
+
+    ask(1, 2);
+    backTab();
+    EXPECT_EQ(focus(), control("lblSito"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), control("Picture1"));
+
+    // AGGIORNA closes the question: the dial leaves the round, and does not keep the keys.
+    click("Command2");
+    key(Qt::Key_Tab, 4);
+    EXPECT_EQ(focus(), control("Command2")) << "ESCI, the link, GIOCA, AGGIORNA";
 }
 
 TEST_F(KeyboardTest, TheButtonsAndTheLinkWorkFromTheKeyboard) {
