@@ -1,4 +1,4 @@
-// The game's start-up exactly as window/main.cpp does it, up to its first painted frame. The
+// The game's start-up exactly as app/main.cpp does it, up to its first painted frame. The
 // marks only read the clock, so they add nothing measurable.
 #include <QApplication>
 #include <chrono>
