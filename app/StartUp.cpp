@@ -1,0 +1,58 @@
+#include "StartUp.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+
+#include "ClockSeededRandom.h"
+#include "Form1.h"
+#include "SingleInstance.h"
+#include "StartUpFailure.h"
+#include "WebAddress.h"
+
+namespace quartigiro {
+
+namespace {
+
+std::uint64_t systemClockTicks() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
+    // Before the QApplication: Qt's platform plugins take the launcher's tokens out of the
+    // environment.
+    const QVariantMap launch = SingleInstance::launchData();
+    holdStartUpMessages(argc, argv);
+    QApplication app(argc, argv);
+    releaseStartUpMessages();
+    if (hooks.applicationBuilt) {
+        hooks.applicationBuilt();
+    }
+    // The window is laid out to the pixel and its buttons are coloured: one style everywhere, so
+    // it looks the same on every desktop.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Lets Wayland docks match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUARTIGIRO_APP_ID));
+    // A game already running in this desktop session comes to the front instead of a second one.
+    SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
+    if (instance.handOverToRunningGame(launch)) {
+        return EXIT_SUCCESS;
+    }
+
+    // Start-up time in steady-clock ticks tells apart two runs started in the same system tick.
+    const auto entropy =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    ClockSeededRandom random(systemClockTicks, entropy);
+    Form1 form(random, QString::fromUtf8(kWebAddress));
+    instance.setWindow(&form);
+    if (hooks.beforeShow) {
+        hooks.beforeShow(form);
+    }
+    form.show();
+    return QApplication::exec();
+}
+
+}  // namespace quartigiro
