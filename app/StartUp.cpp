@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 
 #include "ClockSeededRandom.h"
 #include "Form1.h"
@@ -37,16 +38,23 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARTIGIRO_APP_ID));
     // A game already running in this desktop session comes to the front instead of a second one.
+    // Connecting to the bus and claiming the name are round trips to the bus daemon, about a
+    // third of the start-up: they run on a thread of their own while the window is built, and the
+    // window is shown only once the answer is in, so a start that hands over never shows one.
     SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
-    if (instance.handOverToRunningGame(launch)) {
-        return EXIT_SUCCESS;
-    }
+    std::future<bool> handedOver = std::async(std::launch::async, [&instance, &launch] {
+        return instance.handOverToRunningGame(launch);
+    });
 
     // Start-up time in steady-clock ticks tells apart two runs started in the same system tick.
     const auto entropy =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ClockSeededRandom random(systemClockTicks, entropy);
     Form1 form(random, QString::fromUtf8(kWebAddress));
+    if (handedOver.get()) {
+        return EXIT_SUCCESS;
+    }
+    // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&form);
     if (hooks.beforeShow) {
         hooks.beforeShow(form);
