@@ -25,7 +25,7 @@ build: deps
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
-	$(BUILD_DIR)/window/quartigiro
+	$(BUILD_DIR)/app/quartigiro
 
 # Every test twice: in the Release build, then built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -1,13 +1,18 @@
+#include "StartUp.h"
+
 #include <QApplication>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 
 #include "ClockSeededRandom.h"
 #include "Form1.h"
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
+
+namespace quartigiro {
 
 namespace {
 
@@ -17,30 +22,45 @@ std::uint64_t systemClockTicks() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Before the QApplication: Qt's platform plugins take the launcher's tokens out of the
     // environment.
-    const QVariantMap launch = quartigiro::SingleInstance::launchData();
-    quartigiro::holdStartUpMessages(argc, argv);
+    const QVariantMap launch = SingleInstance::launchData();
+    holdStartUpMessages(argc, argv);
     QApplication app(argc, argv);
-    quartigiro::releaseStartUpMessages();
+    releaseStartUpMessages();
+    if (hooks.applicationBuilt) {
+        hooks.applicationBuilt();
+    }
     // The window is laid out to the pixel and its buttons are coloured: one style everywhere, so
     // it looks the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARTIGIRO_APP_ID));
     // A game already running in this desktop session comes to the front instead of a second one.
-    quartigiro::SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
-    if (instance.handOverToRunningGame(launch)) {
-        return EXIT_SUCCESS;
-    }
+    // Connecting to the bus and claiming the name are round trips to the bus daemon, about a
+    // third of the start-up: they run on a thread of their own while the window is built, and the
+    // window is shown only once the answer is in, so a start that hands over never shows one.
+    SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
+    std::future<bool> handedOver = std::async(std::launch::async, [&instance, &launch] {
+        return instance.handOverToRunningGame(launch);
+    });
 
     // Start-up time in steady-clock ticks tells apart two runs started in the same system tick.
     const auto entropy =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    quartigiro::ClockSeededRandom random(systemClockTicks, entropy);
-    quartigiro::Form1 form(random, QString::fromUtf8(quartigiro::kWebAddress));
+    ClockSeededRandom random(systemClockTicks, entropy);
+    Form1 form(random, QString::fromUtf8(kWebAddress));
+    if (handedOver.get()) {
+        return EXIT_SUCCESS;
+    }
+    // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&form);
+    if (hooks.beforeShow) {
+        hooks.beforeShow(form);
+    }
     form.show();
     return QApplication::exec();
 }
+
+}  // namespace quartigiro
