@@ -184,6 +184,8 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, lblSito);
+    // The dial cannot be reached before GIOCA: its keys are told on the way to it.
+    Command1->setAccessibleDescription(Picture1->accessibleDescription());
     // The window itself holds the keys until GIOCA: the first Tab goes to GIOCA, and nothing
     // shows a focus mark before the player has pressed a key.
     setFocus();

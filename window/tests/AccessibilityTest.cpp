@@ -96,6 +96,10 @@ TEST_F(AccessibilityTest, TheDialIsADialNamedForTheClockWithTheKeysAsItsDescript
     EXPECT_FALSE(accessible->valueInterface()->maximumValue().isValid());
     EXPECT_FALSE(accessible->valueInterface()->currentValue().isValid()) << "no question yet";
     EXPECT_FALSE(dialWidget()->hasFocus()) << "nothing to read out on an empty clock";
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(control("Command1"))->text(QAccessible::Description),
+        description())
+        << "GIOCA tells the keys of the dial it leads to";
 }
 
 struct Question {
