@@ -8,6 +8,9 @@
 
 #include "ClockSeededRandom.h"
 #include "Form1.h"
+#include "GameFeedback.h"
+#include "Settings.h"
+#include "SettingsMenu.h"
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
@@ -50,10 +53,15 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     const auto entropy =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ClockSeededRandom random(systemClockTicks, entropy);
+    // A small INI file or two: cheap enough for the way to the first frame.
+    Settings settings;
     Form1 form(random, QString::fromUtf8(kWebAddress));
+    SettingsMenu menu(settings, form);
+    GameFeedback feedback(form, settings);
     if (handedOver.get()) {
         return EXIT_SUCCESS;
     }
+    feedback.startAfterFirstFrame();
     // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&form);
     if (hooks.beforeShow) {

@@ -211,6 +211,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     connect(drag_, &DragController::putBackByEscape, this,
             [this] { Picture1->announce(DialWidget::Announcement::PutBack); });
 
+    connect(Picture1, &DialWidget::announced, this, &Form1::announced);
     connect(&host_, &GameHost::changed, this, &Form1::showModel);
     host_.play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "DialWidget.h"
 #include "GameHost.h"
 #include "Surface.h"
 
@@ -13,7 +14,6 @@ class QPushButton;
 namespace quartigiro {
 
 class CaptionFrame;
-class DialWidget;
 class DragController;
 class KeyboardController;
 class LinkWidget;
@@ -39,6 +39,11 @@ public:
     // button or another control elsewhere, and the window background where there is no control
     // (and beyond the window's edge, which the pointer can only reach across it).
     Surface surfaceAt(QPointF windowPos) const;
+
+signals:
+    // What a screen reader hears next, after what the player just did: the question after GIOCA,
+    // the outcome after a drop, the put-back sentence.
+    void announced(quartigiro::DialWidget::Announcement what, const QString& sentence);
 
 protected:
     bool event(QEvent* event) override;

@@ -183,6 +183,9 @@ void DialWidget::announce(Announcement what) {
     } else {
         notice_->hide();
     }
+    if (!text.isEmpty()) {
+        emit announced(what, text);
+    }
 }
 
 void DialWidget::showEvent(QShowEvent* /*event*/) {

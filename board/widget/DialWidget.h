@@ -61,6 +61,10 @@ public:
     // the arrows). A click or a touch hides it.
     bool showsFocusMark() const { return focusMarkShown_; }
 
+signals:
+    // A sentence was announced: what a screen reader hears next, for whatever else says it.
+    void announced(quartigiro::DialWidget::Announcement what, const QString& sentence);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -1,0 +1,100 @@
+#include "Voice.h"
+
+#include <QThread>
+#include <mutex>
+#include <optional>
+
+#include "SpeechClient.h"
+
+namespace quartigiro {
+
+namespace {
+
+// How long the end of the game waits for the speech thread. A service stuck for good holds it:
+// then it is left behind, and ends with the program.
+constexpr int kEndWaitMs = 500;
+
+}  // namespace
+
+// The newest sentence not yet taken by the speech thread.
+struct Voice::Mailbox {
+    std::mutex mutex;
+    std::optional<QString> sentence;
+    bool called = false;  // the speech thread has been called to take it
+};
+
+Voice::Voice(QObject* parent) : QObject(parent), mailbox_(std::make_shared<Mailbox>()) {}
+
+Voice::~Voice() {
+    if (thread_ == nullptr) {
+        return;
+    }
+    thread_->quit();
+    if (!thread_->wait(kEndWaitMs)) {
+        return;  // destroying a running thread would abort the program
+    }
+    delete thread_;
+}
+
+void Voice::start() {
+    if (thread_ != nullptr) {
+        return;
+    }
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("voice"));
+    client_ = new SpeechClient;
+    client_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, client_, &QObject::deleteLater);
+    thread_->start();
+    if (on_) {
+        QMetaObject::invokeMethod(client_, &SpeechClient::start, Qt::QueuedConnection);
+    }
+}
+
+void Voice::setOn(bool on) {
+    if (on == on_) {
+        return;
+    }
+    on_ = on;
+    if (client_ == nullptr) {
+        return;
+    }
+    if (on) {
+        // Following the screen reader costs a bus call: only a voice that may speak does it.
+        QMetaObject::invokeMethod(client_, &SpeechClient::start, Qt::QueuedConnection);
+    } else {
+        {
+            const std::lock_guard lock(mailbox_->mutex);
+            mailbox_->sentence.reset();
+        }
+        QMetaObject::invokeMethod(client_, &SpeechClient::hush, Qt::QueuedConnection);
+    }
+}
+
+void Voice::say(const QString& sentence) {
+    if (!on_ || client_ == nullptr || sentence.isEmpty()) {
+        return;
+    }
+    const std::lock_guard lock(mailbox_->mutex);
+    mailbox_->sentence = sentence;
+    if (mailbox_->called) {
+        return;
+    }
+    mailbox_->called = true;
+    QMetaObject::invokeMethod(
+        client_,
+        [client = client_, mailbox = mailbox_] {
+            std::optional<QString> next;
+            {
+                const std::lock_guard taking(mailbox->mutex);
+                next.swap(mailbox->sentence);
+                mailbox->called = false;
+            }
+            if (next) {
+                client->say(*next);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace quartigiro

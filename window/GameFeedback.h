@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "DialWidget.h"
+#include "Sounds.h"
+#include "Voice.h"
+
+namespace quartigiro {
+
+class Form1;
+class Settings;
+
+// What the player hears of the game besides a screen reader: a sound after each drop, and, if a
+// grown-up switched it on, the game's own voice saying the sentences a screen reader hears. Both
+// follow the settings as they change.
+class GameFeedback : public QObject {
+    Q_OBJECT
+
+public:
+    // Both must outlive this.
+    GameFeedback(Form1& window, Settings& settings);
+
+    // Opens the sound and speech services on threads of their own, now.
+    void start();
+    // The same once the window has drawn its first frame: nothing of it belongs on the way there.
+    void startAfterFirstFrame();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void heard(DialWidget::Announcement what, const QString& sentence);
+
+    Form1& window_;
+    Sounds sounds_;
+    Voice voice_;
+};
+
+}  // namespace quartigiro

@@ -1,0 +1,145 @@
+// The grown-ups' menu on the real window: opened from the mouse and the keyboard, its items
+// checked as the settings are, a pick kept in the user's file, and read by a screen reader.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <functional>
+#include <ostream>
+
+#include "Settings.h"
+#include "SettingsMenu.h"
+#include "WindowFixture.h"
+
+namespace quartigiro::testing {
+namespace {
+
+class SettingsMenuTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void TearDown() override {
+        menu.menu().close();
+        WindowFixture::TearDown();
+    }
+
+    QString userFile() const { return folder_.filePath(QStringLiteral("user.conf")); }
+
+    QByteArray userFileText() const {
+        QFile file(userFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+    QAction* item(const QString& caption) {
+        for (QAction* action : menu.menu().actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no item " << caption.toStdString();
+        return nullptr;
+    }
+
+    bool menuOpens() {
+        return QTest::qWaitFor([this] { return menu.menu().isVisible(); });
+    }
+
+    QTemporaryDir folder_;
+    Settings settings{SettingsPaths{userFile(), {}}};
+    SettingsMenu menu{settings, form};
+};
+
+struct Opening {
+    const char* name;
+    std::function<void(SettingsMenuTest::WindowFixture&, Form1&)> open;
+    friend std::ostream& operator<<(std::ostream& out, const Opening& o) { return out << o.name; }
+};
+
+class OpeningTheMenu : public SettingsMenuTest, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(OpeningTheMenu, ShowsItOverTheWindow) {
+    GetParam().open(*this, form);
+    ASSERT_TRUE(menuOpens());
+    EXPECT_TRUE(form.frameGeometry().intersects(menu.menu().geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OpeningTheMenu,
+    ::testing::Values(Opening{"the_right_mouse_button_on_the_dial",
+                              [](SettingsMenuTest::WindowFixture&, Form1& form) {
+                                  QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                                                    WindowFixture::onDial(60, 60));
+                              }},
+                      Opening{"the_right_mouse_button_on_a_button",
+                              [](SettingsMenuTest::WindowFixture&, Form1& form) {
+                                  QWidget* gioca =
+                                      form.findChild<QWidget*>(QStringLiteral("Command1"));
+                                  QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                                                    gioca->mapTo(&form, gioca->rect().center()));
+                              }},
+                      Opening{"the_menu_key",
+                              [](SettingsMenuTest::WindowFixture&, Form1& form) {
+                                  QTest::keyClick(form.windowHandle(), Qt::Key_Menu);
+                              }},
+                      Opening{"shift_f10", [](SettingsMenuTest::WindowFixture&, Form1& form) {
+                                  QTest::keyClick(form.windowHandle(), Qt::Key_F10,
+                                                  Qt::ShiftModifier);
+                              }}));
+
+TEST_F(SettingsMenuTest, ChecksSoundsAndLeavesTheVoiceUncheckedByDefault) {
+    ASSERT_NE(item(QStringLiteral("Suoni")), nullptr);
+    ASSERT_NE(item(QStringLiteral("Voce")), nullptr);
+    EXPECT_TRUE(item(QStringLiteral("Suoni"))->isCheckable());
+    EXPECT_TRUE(item(QStringLiteral("Suoni"))->isChecked());
+    EXPECT_TRUE(item(QStringLiteral("Voce"))->isCheckable());
+    EXPECT_FALSE(item(QStringLiteral("Voce"))->isChecked());
+}
+
+TEST_F(SettingsMenuTest, PickedFromTheKeyboardSwitchesTheChoiceAndKeepsIt) {
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menuOpens());
+    // Down to the second item, "Voce", and pick it.
+    QTest::keyClick(&menu.menu(), Qt::Key_Down);
+    QTest::keyClick(&menu.menu(), Qt::Key_Down);
+    QTest::keyClick(&menu.menu(), Qt::Key_Return);
+    EXPECT_TRUE(settings.isOn(Choice::Voice));
+    EXPECT_TRUE(item(QStringLiteral("Voce"))->isChecked());
+    EXPECT_EQ(userFileText(), QByteArray("[General]\nvoice=true\n"));
+}
+
+TEST_F(SettingsMenuTest, FollowsAChoiceMadeElsewhere) {
+    settings.setForThisRun(Choice::Sounds, false);
+    EXPECT_FALSE(item(QStringLiteral("Suoni"))->isChecked());
+    EXPECT_EQ(userFileText(), QByteArray("(no file)"));
+}
+
+TEST_F(SettingsMenuTest, IsReadByAScreenReaderAsCheckableItemsWithTheirState) {
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menuOpens());
+    QAccessibleInterface* menuSeen = QAccessible::queryAccessibleInterface(&menu.menu());
+    ASSERT_NE(menuSeen, nullptr);
+    EXPECT_EQ(menuSeen->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(menuSeen->childCount(), 2);
+    const struct {
+        const char* name;
+        bool checked;
+    } expected[] = {{"Suoni", true}, {"Voce", false}};
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* entry = menuSeen->child(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+        EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8(expected[i].name));
+        EXPECT_TRUE(entry->state().checkable) << expected[i].name;
+        EXPECT_EQ(entry->state().checked != 0, expected[i].checked) << expected[i].name;
+    }
+}
+
+}  // namespace
+}  // namespace quartigiro::testing
