@@ -2,17 +2,11 @@
 
 #include <QThread>
 
+#include "EndThread.h"
+
 #include "SoundPlayer.h"
 
 namespace quartigiro {
-
-namespace {
-
-// How long the end of the game waits for the sound thread to finish what it is doing. A sound
-// server that hangs holds it for good: then it is left behind, and ends with the program.
-constexpr int kEndWaitMs = 500;
-
-}  // namespace
 
 Sounds::Sounds(QObject* parent) : QObject(parent) {}
 
@@ -20,13 +14,7 @@ Sounds::~Sounds() {
     if (thread_ == nullptr) {
         return;
     }
-    thread_->quit();
-    if (!thread_->wait(kEndWaitMs)) {
-        // Destroying a running thread would abort the program.
-        thread_->setParent(nullptr);
-        return;
-    }
-    delete thread_;
+    endThread(thread_);
 }
 
 void Sounds::start() {

@@ -4,17 +4,10 @@
 #include <mutex>
 #include <optional>
 
+#include "EndThread.h"
 #include "SpeechClient.h"
 
 namespace quartigiro {
-
-namespace {
-
-// How long the end of the game waits for the speech thread. A service stuck for good holds it:
-// then it is left behind, and ends with the program.
-constexpr int kEndWaitMs = 500;
-
-}  // namespace
 
 // The newest sentence not yet taken by the speech thread.
 struct Voice::Mailbox {
@@ -29,11 +22,7 @@ Voice::~Voice() {
     if (thread_ == nullptr) {
         return;
     }
-    thread_->quit();
-    if (!thread_->wait(kEndWaitMs)) {
-        return;  // destroying a running thread would abort the program
-    }
-    delete thread_;
+    endThread(thread_);
 }
 
 void Voice::start() {

@@ -1,0 +1,13 @@
+#pragma once
+
+class QThread;
+
+namespace quartigiro {
+
+// Ends a thread of the sound or the voice as the game ends: asks its event loop to stop and waits
+// a little. A thread stuck for good in a call to a hung server is left behind instead, still
+// known to the program (so no leak checker takes it for lost), and ends with the process:
+// destroying a running thread would abort the program, and waiting for it would freeze its end.
+void endThread(QThread* thread);
+
+}  // namespace quartigiro
