@@ -143,7 +143,7 @@ class PrivateDesktop:
             # Only this run's evidence in it.
             shutil.rmtree(self.keep, ignore_errors=True)
             os.makedirs(self.keep)
-        self.home = tempfile.mkdtemp(prefix=f"quartigiro-{self.tool}-")
+        self.home = tempfile.mkdtemp(prefix=f"quartigiro-{os.path.basename(self.tool)}-")
         os.chmod(self.home, 0o700)
         self.env = {name: value for name, value in os.environ.items() if name not in LEFT_OUT}
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.home)
