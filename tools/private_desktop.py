@@ -24,9 +24,12 @@ What the desktop offers:
   installed, exit 1 on a failure. A failure shows the logs, copies them to `keep` when given,
   and runs the hooks added with `on_failure` (a screenshot, the program's stacks).
 
-Servers a scenario does not need are never started. Another server (a sound server, a speech
-service) is added as one more `start_...` method that starts it with `start`, waits for it
-with `wait_for` and puts its address in `env`.
+Servers a scenario does not need are never started. Besides X, the bus and a window manager:
+`start_sound_server()` (PulseAudio with one null sink, PULSE_SERVER), `record(path)` (what
+reaches that sink, from its monitor) and `start_speech_service()` (speech-dispatcher speaking
+Italian with espeak-ng on that server, SPEECHD_ADDRESS). Another server is added as one more
+`start_...` method that starts it with `start`, waits for it with `wait_for` and puts its address
+in `env`.
 """
 
 import os
@@ -57,6 +60,8 @@ LEFT_OUT = (
     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
     "QT_FONT_DPI", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "NO_AT_BRIDGE",
     "GTK_THEME", "GTK_MODULES", "GDK_SCALE", "GDK_DPI_SCALE",
+    # the sound server and the speech service a program would use
+    "PULSE_SERVER", "SPEECHD_ADDRESS",
     # the user's folders
     "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
 )
@@ -350,6 +355,67 @@ class PrivateDesktop:
         self.stop(probe)
         self.wait_for("the probe window gone",
                       lambda: not self.windows_named("^quartigiro-probe$", visible_only=False))
+
+    # --- sound and speech -----------------------------------------------------------------
+
+    SINK = "quartigiro_sink"
+
+    def start_sound_server(self):
+        """A PulseAudio server of the desktop's own whose one output is a null sink, named in
+        `env` (PULSE_SERVER); returns once it answers. What reaches the sink is heard on its
+        monitor (`record`)."""
+        self.need("pulseaudio", "pactl", "parec")
+        socket = os.path.join(self.home, "pulse-native")
+        config = os.path.join(self.home, "pulse.pa")
+        with open(config, "w", encoding="utf-8") as file:
+            file.write(f"load-module module-native-protocol-unix socket={socket} "
+                       "auth-anonymous=1\n"
+                       f"load-module module-null-sink sink_name={self.SINK} rate=44100\n"
+                       f"set-default-sink {self.SINK}\n")
+        server = self.start(["pulseaudio", "--daemonize=no", "-n", f"--file={config}",
+                             "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+                             "--log-target=stderr"],
+                            name="pulseaudio", log="pulseaudio.log", watch=True)
+        self.env["PULSE_SERVER"] = f"unix:{socket}"
+        self.wait_for("the sound server to answer",
+                      lambda: self.run("pactl", "info").returncode == 0)
+        return server
+
+    def record(self, path):
+        """Records what reaches the null sink into `path` (16-bit mono PCM at 44100 Hz) until
+        `stop` ends it; returns once the recording runs."""
+        recorder = self.start(["parec", f"--device={self.SINK}.monitor", "--raw",
+                               "--format=s16le", "--rate=44100", "--channels=1",
+                               "--latency-msec=10", path],
+                              name="parec", log="parec.log", watch=True)
+        self.wait_for("the recording to start",
+                      lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        return recorder
+
+    def start_speech_service(self):
+        """speech-dispatcher of the desktop's own, speaking Italian with espeak-ng on the sound
+        server (start that first), named in `env` (SPEECHD_ADDRESS); returns once its socket is
+        there. Its log at the most detailed level is `speech-dispatcher.log` in the desktop."""
+        self.need("speech-dispatcher", "espeak-ng")
+        config = os.path.join(self.home, "speech-dispatcher")
+        shutil.copytree("/etc/speech-dispatcher", config)
+        with open(os.path.join(config, "speechd.conf"), "a", encoding="utf-8") as file:
+            file.write('\nAudioOutputMethod "pulse"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                       'DefaultModule espeak-ng\nDefaultLanguage "it"\n')
+        socket = os.path.join(self.home, "speechd.sock")
+        logs = os.path.join(self.home, "speechd-logs")
+        os.makedirs(logs)
+        service = self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                              "--config-dir", config, "--socket-path", socket,
+                              "--pid-file", os.path.join(self.home, "speechd.pid"),
+                              "--log-dir", logs, "--log-level", "5"],
+                             name="speech-dispatcher", log="speech-dispatcher-out.log",
+                             watch=True)
+        self.logs["speech-dispatcher.log"] = os.path.join(logs, "speech-dispatcher.log")
+        self.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+        self.wait_for("the speech service's socket", lambda: os.path.exists(socket))
+        return service
 
     # --- reading the X server -------------------------------------------------------------
 
