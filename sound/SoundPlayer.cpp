@@ -53,14 +53,17 @@ void SoundPlayer::open() {
 }
 
 void SoundPlayer::play(Cue cue) {
-    // One cue at a time: a new drop's sound replaces the last one's.
+    QSoundEffect* next = effects_[static_cast<std::size_t>(cue)];
+    // One cue at a time: a new drop's sound replaces another cue still playing. The same cue
+    // again is left to play(), which starts it over; stopping it first would have the stop,
+    // which Qt finishes later, swallow the new start.
     for (QSoundEffect* effect : effects_) {
-        if (effect != nullptr && effect->isPlaying()) {
+        if (effect != nullptr && effect != next && effect->isPlaying()) {
             effect->stop();
         }
     }
-    if (QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)]) {
-        effect->play();
+    if (next != nullptr) {
+        next->play();
     }
 }
 
