@@ -41,30 +41,40 @@ void SoundPlayer::open() {
         quietThread = QThread::currentThread();
         othersHandler = qInstallMessageHandler(keepSoundThreadQuiet);
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    device_ = QMediaDevices::defaultAudioOutput();
+    if (device_.isNull()) {
         return;
     }
-    for (std::size_t i = 0; i < kCues.size(); ++i) {
-        auto* effect = new QSoundEffect(device, this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/") + QLatin1String(fileOf(kCues[i]))));
-        effects_[i] = effect;
+    // Loads every cue once: later effects of the same file find it decoded in Qt's cache.
+    for (const Cue cue : kCues) {
+        effectFor(cue);
     }
 }
 
+QSoundEffect* SoundPlayer::effectFor(Cue cue) {
+    QSoundEffect*& effect = effects_[static_cast<std::size_t>(cue)];
+    // Qt 6.4's QSoundEffect loses a play() that comes while the stream of the last one is idle
+    // but not yet stopped, which a busy machine makes likely: each play gets an effect of its
+    // own, and the last one goes.
+    auto* fresh = new QSoundEffect(device_, this);
+    // Made before the last one goes, so the decoded sound stays in the cache.
+    fresh->setSource(QUrl(QStringLiteral("qrc:/sounds/") + QLatin1String(fileOf(cue))));
+    delete effect;
+    effect = fresh;
+    return effect;
+}
+
 void SoundPlayer::play(Cue cue) {
-    QSoundEffect* next = effects_[static_cast<std::size_t>(cue)];
-    // One cue at a time: a new drop's sound replaces another cue still playing. The same cue
-    // again is left to play(), which starts it over; stopping it first would have the stop,
-    // which Qt finishes later, swallow the new start.
+    if (device_.isNull()) {
+        return;
+    }
+    // One cue at a time: a new drop's sound replaces one still playing.
     for (QSoundEffect* effect : effects_) {
-        if (effect != nullptr && effect != next && effect->isPlaying()) {
+        if (effect != nullptr && effect->isPlaying()) {
             effect->stop();
         }
     }
-    if (next != nullptr) {
-        next->play();
-    }
+    effectFor(cue)->play();
 }
 
 }  // namespace quartigiro

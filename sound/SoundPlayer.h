@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -27,6 +28,9 @@ public:
     void play(Cue cue);
 
 private:
+    QSoundEffect* effectFor(Cue cue);
+
+    QAudioDevice device_;
     std::array<QSoundEffect*, kCues.size()> effects_{};
     bool opened_ = false;
 };

@@ -7,8 +7,9 @@ import math
 RATE = 44100
 # Samples quieter than this are silence: about -60 dBFS.
 FLOOR = 32
-# Two sounds are apart when at least this much silence lies between them.
-GAP = int(0.12 * RATE)
+# Two sounds are apart when at least this much silence lies between them: more than a busy
+# machine's gap in the middle of one sound (a stream running dry for a moment).
+GAP = int(0.25 * RATE)
 
 
 class Clip:
