@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 
 #include "ClockSeededRandom.h"
+#include "CommandLine.h"
 #include "Form1.h"
+#include "KioskScale.h"
+#include "KioskWindow.h"
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
@@ -20,15 +25,39 @@ std::uint64_t systemClockTicks() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+QStringList argumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 }  // namespace
 
 int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Before the QApplication: Qt's platform plugins take the launcher's tokens out of the
     // environment.
     const QVariantMap launch = SingleInstance::launchData();
+    // --help and --version are answered anywhere, with no display to open.
+    const CommandLine asked = CommandLine::read(argumentsOf(argc, argv));
+    if (asked.answer == CommandLine::Answer::Help || asked.answer == CommandLine::Answer::Version) {
+        std::fputs(qPrintable(asked.text), stdout);
+        return EXIT_SUCCESS;
+    }
     holdStartUpMessages(argc, argv);
+    const bool kiosk = asked.kiosk;
+    if (kiosk) {
+        scaleForKiosk(argc, argv, Form1::kClientSize);
+    }
     QApplication app(argc, argv);
     releaseStartUpMessages();
+    // Qt has taken its own options out: whatever is left unknown is a mistake.
+    const CommandLine request = CommandLine::read(QCoreApplication::arguments());
+    if (request.answer == CommandLine::Answer::Mistake) {
+        std::fputs(qPrintable(request.text), stderr);
+        return kCommandLineMistake;
+    }
     if (hooks.applicationBuilt) {
         hooks.applicationBuilt();
     }
@@ -51,15 +80,19 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ClockSeededRandom random(systemClockTicks, entropy);
     Form1 form(random, QString::fromUtf8(kWebAddress));
+    form.setTwoClickCarry(request.twoClicks);
+    const std::unique_ptr<KioskWindow> classroom =
+        kiosk ? std::make_unique<KioskWindow>(form) : nullptr;
+    QWidget& window = classroom ? static_cast<QWidget&>(*classroom) : form;
     if (handedOver.get()) {
         return EXIT_SUCCESS;
     }
     // Activate reaches the game through the event loop, which runs only after this.
-    instance.setWindow(&form);
+    instance.setWindow(&window);
     if (hooks.beforeShow) {
         hooks.beforeShow(form);
     }
-    form.show();
+    window.show();
     return QApplication::exec();
 }
 
