@@ -13,6 +13,7 @@
 #include "Form1.h"
 #include "KioskScale.h"
 #include "KioskWindow.h"
+#include "Settings.h"
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
@@ -33,6 +34,31 @@ QStringList argumentsOf(int argc, const char* const* argv) {
     return arguments;
 }
 
+// The command line's choices hold for this run only.
+void applyForThisRun(const CommandLine& asked, Settings& settings) {
+    if (asked.kiosk) {
+        settings.setForThisRun(Choice::Kiosk, true);
+    }
+    if (asked.mute) {
+        settings.setForThisRun(Choice::Sounds, false);
+    }
+    if (asked.voice) {
+        settings.setForThisRun(Choice::Voice, true);
+    }
+    if (asked.twoClicks) {
+        settings.setForThisRun(Choice::TwoClicks, true);
+    }
+}
+
+void followTwoClickCarry(Settings& settings, Form1& form) {
+    form.setTwoClickCarry(settings.isOn(Choice::TwoClicks));
+    QObject::connect(&settings, &Settings::changed, &form, [&form](Choice choice, bool on) {
+        if (choice == Choice::TwoClicks) {
+            form.setTwoClickCarry(on);
+        }
+    });
+}
+
 }  // namespace
 
 int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
@@ -45,8 +71,11 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         std::fputs(qPrintable(asked.text), stdout);
         return EXIT_SUCCESS;
     }
+    // A small INI file or two, read before Qt starts: a classroom's kiosk sets Qt's scale.
+    Settings settings;
+    applyForThisRun(asked, settings);
+    const bool kiosk = settings.isOn(Choice::Kiosk);
     holdStartUpMessages(argc, argv);
-    const bool kiosk = asked.kiosk;
     if (kiosk) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
@@ -80,7 +109,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ClockSeededRandom random(systemClockTicks, entropy);
     Form1 form(random, QString::fromUtf8(kWebAddress));
-    form.setTwoClickCarry(request.twoClicks);
+    followTwoClickCarry(settings, form);
     const std::unique_ptr<KioskWindow> classroom =
         kiosk ? std::make_unique<KioskWindow>(form) : nullptr;
     QWidget& window = classroom ? static_cast<QWidget&>(*classroom) : form;
