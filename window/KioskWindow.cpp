@@ -31,6 +31,9 @@ void KioskWindow::takeIn() {
     game_.setParent(this);
     game_.lockForKiosk();
     game_.show();
+    // As in its own window, the game's window holds the keys until GIOCA: the first Tab goes to
+    // GIOCA. Left alone, this window would give them to the first control in the round.
+    game_.setFocus();
     // The window manager's close never reaches the game's window now; this one refuses it.
     setWindowState(Qt::WindowFullScreen);
 }

@@ -97,7 +97,7 @@ TEST_F(KioskTest, AScreenReaderHearsTheKioskState) {
 
 TEST_F(KioskTest, TheKeyboardPlaysAWholeQuestion) {
     kiosk.activateWindow();
-    form.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kiosk));
     key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>("Command1"));
     random.pushQuestion(1, 2);
@@ -122,7 +122,7 @@ TEST_F(KioskTest, TheKeyboardPlaysAWholeQuestion) {
 
 TEST_F(KioskTest, BeforeGiocaShiftTabEndsTheRoundAtAggiorna) {
     kiosk.activateWindow();
-    form.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kiosk));
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>("Command2"));
 }
