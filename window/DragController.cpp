@@ -62,6 +62,10 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
+        case QEvent::ContextMenu:
+            // The dial holds the mouse for a two-click carry: a menu opened now would take it
+            // away with the sun in the air.
+            return session_.followsWithoutButton();
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (isDragging()) {

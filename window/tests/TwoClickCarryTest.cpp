@@ -1,6 +1,7 @@
 // Carrying the sun with two clicks: what a drag's table cannot show.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QPointingDevice>
 
@@ -104,6 +105,30 @@ TEST_F(TwoClickCarryTest, TurnedOffDuringACarryItPutsTheSunBack) {
     moveTo(kNumeral5);
     release(kNumeral5);
     EXPECT_EQ(stato().punti, 1);
+}
+
+TEST_F(TwoClickCarryTest, NoMenuOpensWhileTheSunIsCarried) {
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    int menusAsked = 0;
+    QObject::connect(&form, &QWidget::customContextMenuRequested, [&menusAsked] { ++menusAsked; });
+    QWidget* dial = control("Picture1");
+    auto askForTheMenu = [dial] {
+        const QPoint at = dial->mapFrom(dial->window(), kBareDial);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, dial->mapToGlobal(at));
+        QApplication::sendEvent(dial, &event);
+    };
+
+    clickAt(kStartSun);
+    moveTo(kBareDial);
+    askForTheMenu();
+    EXPECT_EQ(menusAsked, 0);
+    EXPECT_TRUE(carrying());
+    EXPECT_EQ(QWidget::mouseGrabber(), dial);
+
+    clickAt(kNumeral5);
+    EXPECT_EQ(stato().punti, 1);
+    askForTheMenu();
+    EXPECT_EQ(menusAsked, 1) << "once the sun is down the menu opens again";
 }
 
 TEST_F(TwoClickCarryTest, OnATouchScreenATapPicksTheSunUpAndATapPutsItDown) {
