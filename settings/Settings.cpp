@@ -1,0 +1,69 @@
+#include "Settings.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace quartigiro {
+
+namespace {
+
+std::size_t indexOf(Choice choice) {
+    return static_cast<std::size_t>(choice);
+}
+
+void tell(const QString& line) {
+    if (!line.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+}
+
+}  // namespace
+
+Settings::Settings(QObject* parent) : Settings(SettingsPaths::forThisUser(), parent) {}
+
+Settings::Settings(SettingsPaths paths, QObject* parent)
+    : QObject(parent), paths_(std::move(paths)) {
+    readFiles();
+}
+
+void Settings::readFiles() {
+    for (const Choice choice : kChoices) {
+        on_[indexOf(choice)] = defaultOf(choice);
+    }
+    // From the least important file to the most, each key read overriding the one before.
+    QStringList files(paths_.systemWide.rbegin(), paths_.systemWide.rend());
+    files.append(paths_.user);
+    for (const QString& path : files) {
+        const FileReading reading = readSettingsFile(path);
+        tell(reading.problem);
+        for (std::size_t i = 0; i < kChoices.size(); ++i) {
+            if (reading.choices[i]) {
+                on_[i] = *reading.choices[i];
+            }
+        }
+    }
+}
+
+bool Settings::isOn(Choice choice) const {
+    return on_[indexOf(choice)];
+}
+
+void Settings::choose(Choice choice, bool on) {
+    use(choice, on);
+    tell(writeChoice(paths_.user, choice, on));
+}
+
+void Settings::setForThisRun(Choice choice, bool on) {
+    use(choice, on);
+}
+
+void Settings::use(Choice choice, bool on) {
+    bool& current = on_[indexOf(choice)];
+    if (current == on) {
+        return;
+    }
+    current = on;
+    emit changed(choice, on);
+}
+
+}  // namespace quartigiro

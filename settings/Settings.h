@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "Choice.h"
+#include "SettingsFile.h"
+
+namespace quartigiro {
+
+// The grown-ups' choices for this run. A school sets defaults for every user in a system-wide
+// file; a user's own choice, made in the game, overrides them and is kept for the next run.
+// Stored as INI in the XDG config folders: the user's file is
+// $XDG_CONFIG_HOME/quartigiro/quartigiro.conf, the school's <each of
+// $XDG_CONFIG_DIRS>/quartigiro/quartigiro.conf, keys sounds, voice, kiosk and two-clicks in
+// [General], each true or false.
+class Settings : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the user's file over the system-wide defaults; a file that cannot be read, is
+    // malformed or holds a wrong value gives the default for what it cannot read and one line
+    // on stderr.
+    explicit Settings(QObject* parent = nullptr);
+    // The same with the files given, for a caller that knows better than the environment.
+    explicit Settings(SettingsPaths paths, QObject* parent = nullptr);
+
+    // What this run uses.
+    bool isOn(Choice choice) const;
+    // A grown-up's choice: used now and saved in the user's file, that key alone, so that a
+    // school's later change of another key still reaches this user.
+    void choose(Choice choice, bool on);
+    // The command line's: used now, never saved.
+    void setForThisRun(Choice choice, bool on);
+
+signals:
+    void changed(quartigiro::Choice choice, bool on);
+
+private:
+    void readFiles();
+    void use(Choice choice, bool on);
+
+    SettingsPaths paths_;
+    std::array<bool, kChoices.size()> on_{};
+};
+
+}  // namespace quartigiro

@@ -1,0 +1,160 @@
+// What a game reads of the settings files at start: a school's defaults, a user's own choices
+// over them, and a word on stderr for what it cannot use.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtGlobal>
+#include <ostream>
+
+#include "SettingsFolders.h"
+
+namespace quartigiro {
+
+void PrintTo(Choice choice, std::ostream* out) {
+    *out << keyOf(choice);
+}
+
+namespace {
+
+struct Files {
+    const char* name;
+    const char* district;  // nullptr: no file
+    const char* school;
+    const char* home;
+    std::map<Choice, bool> expected;
+    friend std::ostream& operator<<(std::ostream& out, const Files& f) { return out << f.name; }
+};
+
+class ReadingSettings : public SettingsFolders, public ::testing::WithParamInterface<Files> {};
+
+TEST_P(ReadingSettings, GivesEachChoiceFromTheMostImportantFileThatSetsIt) {
+    const Files& files = GetParam();
+    for (const auto& [folder, text] :
+         {std::pair{"district", files.district}, std::pair{"school", files.school},
+          std::pair{"home", files.home}}) {
+        if (text != nullptr) {
+            write(QLatin1String(folder), text);
+        }
+    }
+    EXPECT_EQ(choicesRead(), files.expected);
+    EXPECT_EQ(said(), QString()) << "well-formed files need no word";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadingSettings,
+    ::testing::Values(
+        Files{"no_file_at_all_gives_sounds_on_and_everything_else_off", nullptr, nullptr, nullptr,
+              choices(true, false, false, false)},
+        Files{"a_school_file_sets_every_user_s_defaults", nullptr,
+              "[General]\nsounds=false\nvoice=true\nkiosk=true\ntwo-clicks=true\n", nullptr,
+              choices(false, true, true, true)},
+        Files{"keys_a_school_file_leaves_out_keep_the_game_s_defaults", nullptr,
+              "[General]\nkiosk=true\n", nullptr, choices(true, false, true, false)},
+        Files{"a_user_s_key_overrides_the_school_s_and_the_school_s_others_still_hold", nullptr,
+              "[General]\nsounds=false\nkiosk=true\n", "[General]\nsounds=true\n",
+              choices(true, false, true, false)},
+        Files{"the_first_system_wide_folder_overrides_the_later_ones",
+              "[General]\nsounds=false\nvoice=true\n", "[General]\nvoice=false\n", nullptr,
+              choices(false, false, false, false)},
+        Files{"an_administrator_s_capitals_and_spaces_are_understood", nullptr,
+              "[General]\nsounds = FALSE\nvoice=True\n", nullptr,
+              choices(false, true, false, false)},
+        Files{"keys_outside_the_general_group_are_not_ours", nullptr, "[Other]\nsounds=false\n",
+              nullptr, choices(true, false, false, false)}));
+
+struct BadFile {
+    const char* name;
+    const char* school;  // nullptr: no file
+    const char* home;    // nullptr: a folder in the file's place
+    std::map<Choice, bool> expected;
+    const char* said;  // a pattern of the one line on stderr
+    friend std::ostream& operator<<(std::ostream& out, const BadFile& f) { return out << f.name; }
+};
+
+class ReadingABadFile : public SettingsFolders, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(ReadingABadFile, GivesTheDefaultForWhatItCannotReadAndSaysSoInOneLine) {
+    const BadFile& bad = GetParam();
+    if (bad.school != nullptr) {
+        write(QStringLiteral("school"), bad.school);
+    }
+    if (bad.home != nullptr) {
+        write(QStringLiteral("home"), bad.home);
+    } else {
+        ASSERT_TRUE(QDir().mkpath(filePath(QStringLiteral("home"))));
+    }
+    EXPECT_EQ(choicesRead(), bad.expected);
+    EXPECT_EQ(said().count(u'\n'), 1) << said().toStdString();
+    EXPECT_TRUE(said().contains(filePath(QStringLiteral("home")))) << said().toStdString();
+    EXPECT_TRUE(said().contains(QRegularExpression(QLatin1String(bad.said))))
+        << said().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, ReadingABadFile,
+    ::testing::Values(
+        BadFile{"a_file_that_cannot_be_read", "[General]\nkiosk=true\n", nullptr,
+                choices(true, false, true, false), "cannot be read"},
+        BadFile{"a_file_broken_half_way_keeps_what_comes_before", nullptr,
+                "[General]\nvoice=true\n[Gen\nsounds=false\n", choices(true, true, false, false),
+                "not all of it is INI"},
+        BadFile{"a_broken_group_line_is_read_past", nullptr, "[General\nsounds=false\n",
+                choices(false, false, false, false), "not all of it is INI"},
+        BadFile{"a_wrong_value_gives_the_game_s_default", nullptr,
+                "[General]\nsounds=forse\nvoice=true\n", choices(true, true, false, false),
+                "sounds should be true or false"},
+        BadFile{"a_wrong_value_gives_the_school_s_default", "[General]\nsounds=false\n",
+                "[General]\nsounds=1\n", choices(false, false, false, false),
+                "sounds should be true or false"},
+        BadFile{"several_wrong_values_are_named_in_one_line", nullptr,
+                "[General]\nvoice=yes\nkiosk=true, false\n", choices(true, false, false, false),
+                "voice, kiosk should be true or false"}));
+
+// The folders as the XDG base directories name them, put back as they were when the test ends.
+class EnvironmentFolders : public SettingsFolders {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            saved_[name] = qgetenv(name);
+            had_[name] = qEnvironmentVariableIsSet(name);
+        }
+        qputenv("XDG_CONFIG_HOME", root_.filePath(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", (root_.filePath(QStringLiteral("school")) + u':' +
+                                    root_.filePath(QStringLiteral("district")))
+                                       .toLocal8Bit());
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (had_[name]) {
+                qputenv(name, value);
+            } else {
+                qunsetenv(name);
+            }
+        }
+    }
+
+private:
+    std::map<const char*, QByteArray> saved_;
+    std::map<const char*, bool> had_;
+};
+
+TEST_F(EnvironmentFolders, AreWhereTheGameLooksForItsSettingsFiles) {
+    const SettingsPaths found = SettingsPaths::forThisUser();
+    EXPECT_EQ(found.user, paths().user);
+    EXPECT_EQ(found.systemWide, paths().systemWide);
+}
+
+TEST_F(EnvironmentFolders, GiveTheChoicesOfTheFilesInThem) {
+    write(QStringLiteral("district"), "[General]\ntwo-clicks=true\n");
+    write(QStringLiteral("school"), "[General]\nsounds=false\nvoice=true\n");
+    write(QStringLiteral("home"), "[General]\nvoice=false\n");
+    const Settings settings;
+    EXPECT_FALSE(settings.isOn(Choice::Sounds));
+    EXPECT_FALSE(settings.isOn(Choice::Voice));
+    EXPECT_FALSE(settings.isOn(Choice::Kiosk));
+    EXPECT_TRUE(settings.isOn(Choice::TwoClicks));
+}
+
+}  // namespace
+}  // namespace quartigiro
