@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <optional>
 
 #include "ClockSeededRandom.h"
 #include "Form1.h"
@@ -16,8 +18,39 @@ namespace quartigiro {
 
 namespace {
 
+// The name the program's own lines on stderr start with, as a command's messages do.
+constexpr char kProgramName[] = "quartigiro";
+
 std::uint64_t systemClockTicks() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// How long the start waits, once its window is built, for a session bus that has not answered its
+// claim yet. A bus answers in milliseconds; one that has not by then is stopped or overloaded, and
+// a child waiting for the window matters more than one game per session.
+constexpr std::chrono::milliseconds kBusPatience{1500};
+
+// The hand-over's outcome, waited for as long as it is worth waiting: a bus that does not answer
+// is given up on, and the start goes on as a game of its own (nullopt).
+std::optional<HandOver> awaitHandOver(std::future<HandOver>& handOver,
+                                      const SingleInstance& instance) {
+    if (handOver.wait_for(kBusPatience) == std::future_status::ready || instance.busAnswered()) {
+        return handOver.get();
+    }
+    return std::nullopt;
+}
+
+// One line on stderr where this start is a game of its own although a bus was there to ask.
+void sayWhyThisIsAGameOfItsOwn(const std::optional<HandOver>& outcome) {
+    const char* why = nullptr;
+    if (!outcome) {
+        why = "the session bus did not answer";
+    } else if (*outcome == HandOver::RunningGameDidNotAnswer) {
+        why = "the game already running did not answer";
+    }
+    if (why != nullptr) {
+        std::fprintf(stderr, "%s: %s; this start is a game of its own\n", kProgramName, why);
+    }
 }
 
 }  // namespace
@@ -26,7 +59,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Before the QApplication: Qt's platform plugins take the launcher's tokens out of the
     // environment.
     const QVariantMap launch = SingleInstance::launchData();
-    holdStartUpMessages(argc, argv);
+    holdStartUpMessages(QString::fromLatin1(kProgramName), argc, argv);
     QApplication app(argc, argv);
     releaseStartUpMessages();
     if (hooks.applicationBuilt) {
@@ -41,8 +74,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Connecting to the bus and claiming the name are round trips to the bus daemon, about a
     // third of the start-up: they run on a thread of their own while the window is built, and the
     // window is shown only once the answer is in, so a start that hands over never shows one.
+    // Should the bus never answer, the start goes on without it, and this future waits for the
+    // thread only as the program ends.
     SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
-    std::future<bool> handedOver = std::async(std::launch::async, [&instance, &launch] {
+    std::future<HandOver> handOver = std::async(std::launch::async, [&instance, &launch] {
         return instance.handOverToRunningGame(launch);
     });
 
@@ -51,9 +86,11 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ClockSeededRandom random(systemClockTicks, entropy);
     Form1 form(random, QString::fromUtf8(kWebAddress));
-    if (handedOver.get()) {
+    const std::optional<HandOver> outcome = awaitHandOver(handOver, instance);
+    if (outcome == HandOver::HandedOver) {
         return EXIT_SUCCESS;
     }
+    sayWhyThisIsAGameOfItsOwn(outcome);
     // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&form);
     if (hooks.beforeShow) {
