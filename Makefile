@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 QUARTIGIRO_MONKEY_ACTIONS ?= 1000000
-# How many times test-stress runs the desktop tests in each build.
+# How many times test-stress runs the tests that start servers in each build.
 STRESS_RUNS ?= 20
 
 # Halt on the first report of either sanitizer, so that a run can never pass over one.
@@ -38,8 +38,9 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
-# The desktop tests of both builds, STRESS_RUNS times each, beside a busy loop on every core:
-# prints how many runs failed. Not part of `test`; it shows that the suite is steady.
+# Every test that starts a server (CTest label `server`: the desktop, instance and screen-reader
+# tests) in both builds, STRESS_RUNS times each, beside a busy loop on every core: prints how
+# many runs failed. Not part of `test`; it shows that the suite is steady.
 test-stress: build
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)

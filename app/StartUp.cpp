@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "ClockSeededRandom.h"
 #include "CommandLine.h"
@@ -21,6 +22,9 @@
 namespace quartigiro {
 
 namespace {
+
+// The name the program's own lines on stderr start with, as a command's messages do.
+constexpr char kProgramName[] = "quartigiro";
 
 std::uint64_t systemClockTicks() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -59,6 +63,34 @@ void followTwoClickCarry(Settings& settings, Form1& form) {
     });
 }
 
+// How long the start waits, once its window is built, for a session bus that has not answered its
+// claim yet. A bus answers in milliseconds; one that has not by then is stopped or overloaded, and
+// a child waiting for the window matters more than one game per session.
+constexpr std::chrono::milliseconds kBusPatience{1500};
+
+// The hand-over's outcome, waited for as long as it is worth waiting: a bus that does not answer
+// is given up on, and the start goes on as a game of its own (nullopt).
+std::optional<HandOver> awaitHandOver(std::future<HandOver>& handOver,
+                                      const SingleInstance& instance) {
+    if (handOver.wait_for(kBusPatience) == std::future_status::ready || instance.busAnswered()) {
+        return handOver.get();
+    }
+    return std::nullopt;
+}
+
+// One line on stderr where this start is a game of its own although a bus was there to ask.
+void sayWhyThisIsAGameOfItsOwn(const std::optional<HandOver>& outcome) {
+    const char* why = nullptr;
+    if (!outcome) {
+        why = "the session bus did not answer";
+    } else if (*outcome == HandOver::RunningGameDidNotAnswer) {
+        why = "the game already running did not answer";
+    }
+    if (why != nullptr) {
+        std::fprintf(stderr, "%s: %s; this start is a game of its own\n", kProgramName, why);
+    }
+}
+
 }  // namespace
 
 int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
@@ -75,7 +107,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     Settings settings;
     applyForThisRun(asked, settings);
     const bool kiosk = settings.isOn(Choice::Kiosk);
-    holdStartUpMessages(argc, argv);
+    holdStartUpMessages(QString::fromLatin1(kProgramName), argc, argv);
     if (kiosk) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
@@ -99,8 +131,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Connecting to the bus and claiming the name are round trips to the bus daemon, about a
     // third of the start-up: they run on a thread of their own while the window is built, and the
     // window is shown only once the answer is in, so a start that hands over never shows one.
+    // Should the bus never answer, the start goes on without it, and this future waits for the
+    // thread only as the program ends.
     SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
-    std::future<bool> handedOver = std::async(std::launch::async, [&instance, &launch] {
+    std::future<HandOver> handOver = std::async(std::launch::async, [&instance, &launch] {
         return instance.handOverToRunningGame(launch);
     });
 
@@ -113,9 +147,11 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     const std::unique_ptr<KioskWindow> classroom =
         kiosk ? std::make_unique<KioskWindow>(form) : nullptr;
     QWidget& window = classroom ? static_cast<QWidget&>(*classroom) : form;
-    if (handedOver.get()) {
+    const std::optional<HandOver> outcome = awaitHandOver(handOver, instance);
+    if (outcome == HandOver::HandedOver) {
         return EXIT_SUCCESS;
     }
+    sayWhyThisIsAGameOfItsOwn(outcome);
     // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&window);
     if (hooks.beforeShow) {

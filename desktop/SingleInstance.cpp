@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "Platform.h"
+#include "SessionBusLookup.h"
 #include "X11Activation.h"
 
 namespace quartigiro {
@@ -21,10 +22,15 @@ QString applicationInterface() {
 constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
 
-// How long a later start waits for the running game to answer, in milliseconds. The game answers
-// from its event loop, which is idle between a child's moves; a game that does not answer in this
-// time is taken as gone, and the later start becomes a game of its own.
-constexpr int kAnswerTimeoutMs = 25000;
+// How long a later start waits for the running game's bus connection to answer a ping, in
+// milliseconds. Qt's bus connection runs on a thread of its own, and libdbus answers a ping there,
+// so only a game that is stopped or gone stays silent: it is not waited for any longer.
+constexpr int kPingTimeoutMs = 1000;
+// How long it then waits for the running game to come forward. The game answers from its event
+// loop, which is idle between a child's moves: about 0.2 s in a Release build, 0.6 s with the
+// sanitizers. A game that does not answer in this time is taken as hung, and the later start
+// becomes a game of its own.
+constexpr int kAnswerTimeoutMs = 4000;
 
 // The object path where freedesktop.org's desktop entry rules put org.freedesktop.Application
 // for a bus name:
@@ -67,34 +73,50 @@ QVariantMap SingleInstance::launchData() {
     return data;
 }
 
-bool SingleInstance::handOverToRunningGame(const QVariantMap& platformData) {
+HandOver SingleInstance::handOverToRunningGame(const QVariantMap& platformData) {
+    // Without a bus to find, libdbus would fork to launch one beside the thread building the
+    // window: not a question worth asking it.
+    if (!sessionBusCanBeFound()) {
+        return HandOver::NoBus;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || bus.interface() == nullptr) {
-        return false;
+        return HandOver::NoBus;
     }
     // The object is in place before the name is ours, so a call sent the moment the name appears
     // finds it. Calls are delivered by the event loop, which runs only once the window is set.
     if (!bus.registerObject(objectPath_, applicationInterface(), this,
                             QDBusConnection::ExportScriptableSlots)) {
-        return false;
+        return HandOver::NoBus;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claim =
         bus.interface()->registerService(serviceName_, QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
+    busAnswered_ = true;
     if (claim.isValid() && claim.value() == QDBusConnectionInterface::ServiceRegistered) {
         registered_ = true;
-        return false;
+        return HandOver::OwnsTheName;
     }
     bus.unregisterObject(objectPath_);
     if (!claim.isValid()) {
-        // The bus would not give out the name at all (its policy, say): no game can hold it.
-        return false;
+        return HandOver::NameRefused;
+    }
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        serviceName_, objectPath_, QStringLiteral("org.freedesktop.DBus.Peer"),
+        QStringLiteral("Ping"));
+    if (bus.call(ping, QDBus::Block, kPingTimeoutMs).type() != QDBusMessage::ReplyMessage) {
+        return HandOver::RunningGameDidNotAnswer;
     }
     QDBusMessage activate = QDBusMessage::createMethodCall(
         serviceName_, objectPath_, applicationInterface(), QStringLiteral("Activate"));
     activate << platformData;
     const QDBusMessage answer = bus.call(activate, QDBus::Block, kAnswerTimeoutMs);
-    return answer.type() == QDBusMessage::ReplyMessage;
+    return answer.type() == QDBusMessage::ReplyMessage ? HandOver::HandedOver
+                                                       : HandOver::RunningGameDidNotAnswer;
+}
+
+bool SingleInstance::busAnswered() const {
+    return busAnswered_;
 }
 
 void SingleInstance::setWindow(QWidget* window) {

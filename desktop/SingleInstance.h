@@ -6,10 +6,27 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <atomic>
 
 class QWidget;
 
 namespace quartigiro {
+
+// What a start's look for a running game came to.
+enum class HandOver {
+    // This start owns the name now: it is the game.
+    OwnsTheName,
+    // There is no session bus to find (no address, no socket), or none at the address given: the
+    // start is a game of its own, as on a bare X server or a kiosk.
+    NoBus,
+    // The bus would not give out the name at all (its policy, say): no game can hold it.
+    NameRefused,
+    // The running game came to the front: this start ends with status 0.
+    HandedOver,
+    // Another process holds the name but did not answer in time (stopped, or hung): this start
+    // is a game of its own.
+    RunningGameDidNotAnswer,
+};
 
 // One game per desktop session. The first start owns the application's well-known name on the
 // session bus and answers the freedesktop org.freedesktop.Application interface there, at the
@@ -32,11 +49,17 @@ public:
     // made, as Qt's platform plugins take both out of the environment when they start.
     static QVariantMap launchData();
 
-    // Claims the name, or passes the launch to the game that already holds it. True when that game
-    // answered: it has come to the front, and this start should end with status 0. False when this
-    // start is to be the game: it owns the name now, there is no session bus, or the holder did not
-    // answer.
-    bool handOverToRunningGame(const QVariantMap& platformData);
+    // Claims the name, or passes the launch to the game that already holds it, and says which.
+    // Where no session bus can be found it returns NoBus without asking D-Bus anything. A running
+    // game is first pinged, which its bus connection answers at once even while its window is
+    // busy; one that does not answer the ping within a second, or the call within a few, is taken
+    // as stopped or hung. May run on a thread of its own.
+    HandOver handOverToRunningGame(const QVariantMap& platformData);
+
+    // Whether the bus has answered this start's claim to the name: from then on the hand-over
+    // ends within the running game's time to answer. Until then it waits on the bus itself, which
+    // a caller may stop waiting for. Safe to ask from any thread.
+    bool busAnswered() const;
 
     // The window that Activate brings to the front; until it is set, Activate does nothing.
     void setWindow(QWidget* window);
@@ -53,6 +76,7 @@ private:
     QString serviceName_;
     QString objectPath_;
     bool registered_ = false;
+    std::atomic<bool> busAnswered_{false};
     QPointer<QWidget> window_;
 };
 

@@ -49,6 +49,7 @@ struct HeldMessage {
 
 struct Held {
     QtMessageHandler qtHandler = nullptr;
+    QString programName;
     StartUpFacts facts;
     QList<HeldMessage> messages;
 };
@@ -60,7 +61,8 @@ Held& held() {
 
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const QString line = startFailureLine(held().facts, installedPlatforms());
+        const QString line =
+            startFailureLine(held().programName, held().facts, installedPlatforms());
         std::fprintf(stderr, "%s\n", qPrintable(line));
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
@@ -110,7 +112,8 @@ QStringList installedPlatforms() {
     return names;
 }
 
-QString startFailureLine(const StartUpFacts& facts, const QStringList& installed) {
+QString startFailureLine(const QString& programName, const StartUpFacts& facts,
+                         const QStringList& installed) {
     // Asked for nothing, Qt starts its X11 platform, after the compositor in a Wayland session.
     QStringList candidates = facts.asked;
     if (candidates.isEmpty()) {
@@ -129,17 +132,17 @@ QString startFailureLine(const StartUpFacts& facts, const QStringList& installed
         }
     }
     if (!tried.isEmpty()) {
-        return QStringLiteral(
-                   "quartigiro: cannot open a display (tried %1): nessuno schermo disponibile")
-            .arg(tried.join(QLatin1String(", then ")));
+        return QStringLiteral("%1: cannot open a display (tried %2): nessuno schermo disponibile")
+            .arg(programName, tried.join(QLatin1String(", then ")));
     }
     return QStringLiteral(
-               "quartigiro: cannot start the graphical interface (no support for \"%1\" is "
-               "installed): impossibile avviare la grafica")
-        .arg(missing.join(QLatin1String("\", \"")));
+               "%1: cannot start the graphical interface (no support for \"%2\" is installed): "
+               "impossibile avviare la grafica")
+        .arg(programName, missing.join(QLatin1String("\", \"")));
 }
 
-void holdStartUpMessages(int argc, const char* const* argv) {
+void holdStartUpMessages(const QString& programName, int argc, const char* const* argv) {
+    held().programName = programName;
     held().facts = StartUpFacts::of(argc, argv);
     held().qtHandler = qInstallMessageHandler(holdOrFail);
 }

@@ -23,14 +23,16 @@ struct StartUpFacts {
 QStringList installedPlatforms();
 
 // One line for a person who has never heard of platform plugins, for when Qt could not start
-// its platform: which display servers were tried and where, or which support is missing.
-QString startFailureLine(const StartUpFacts& facts, const QStringList& installed);
+// its platform: which display servers were tried and where, or which support is missing. It
+// starts with `programName`, as a command's messages do.
+QString startFailureLine(const QString& programName, const StartUpFacts& facts,
+                         const QStringList& installed);
 
 // Qt ends the program with abort() when it cannot start its platform: a core dump and a page
 // meant for developers. Called before the QApplication is built, this holds what Qt says while
 // it starts and, should it fail, ends the program with startFailureLine() and status 1.
-// `argv` is read now, before Qt takes its own arguments out of it.
-void holdStartUpMessages(int argc, const char* const* argv);
+// `argv` is read now, before Qt takes its own arguments out of it; `programName` starts the line.
+void holdStartUpMessages(const QString& programName, int argc, const char* const* argv);
 // Called once the QApplication is built: shows what was held, as Qt would have.
 void releaseStartUpMessages();
 

@@ -54,10 +54,27 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    struct DesignFonts;
+
+    // The set-up, in the order the constructor takes it.
+    void setUpWindow();
+    void createControls(const DesignFonts& fonts);
+    void createScoreboard(const DesignFonts& fonts);
+    void createLinkAndHelp(const DesignFonts& fonts);
+    void createInstructionFrame(const DesignFonts& fonts);
+    void setUpTabOrder();
+    void setUpAccessibility();
+    void connectControls();
+    void createControllers();
+    void loadGame(const QString& webAddress);
+    void sizeAndPlace();
+
     void gioca();
+    void aggiorna();
     void showModel();
     void showLink();
     void placeCounters();
+    void nameCounters();
     void openWebAddress();
 
     GameHost host_;

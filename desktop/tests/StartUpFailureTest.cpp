@@ -21,7 +21,8 @@ class StartUpFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartUpFailure, SaysInOneLineWhatWasTriedOrWhatIsMissing) {
     const FailureCase& c = GetParam();
-    EXPECT_EQ(startFailureLine(c.facts, c.installed).toStdString(), c.line);
+    EXPECT_EQ(startFailureLine(QStringLiteral("quartigiro"), c.facts, c.installed).toStdString(),
+              c.line);
 }
 
 const QStringList kDebian{"xcb", "wayland-egl", "wayland-generic", "offscreen", "eglfs"};
@@ -61,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "quartigiro: cannot start the graphical interface (no support for \"xcb\" is "
                     "installed): impossibile avviare la grafica"}),
     [](const auto& test) { return std::to_string(test.index); });
+
+TEST(StartUpFailureLine, StartsWithTheNameOfTheProgramItIsGiven) {
+    const StartUpFacts noDisplay{{}, {}, {}, false};
+    EXPECT_TRUE(startFailureLine(QStringLiteral("another-game"), noDisplay, kDebian)
+                    .startsWith(QLatin1String("another-game: cannot open a display")));
+}
 
 TEST(StartUpFacts, PlatformArgumentWinsOverTheEnvironmentAndOptionsAreDropped) {
     qputenv("QT_QPA_PLATFORM", "xcb");

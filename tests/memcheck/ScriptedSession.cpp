@@ -1,24 +1,24 @@
-// A whole session of the program, built as main() builds it and played through real mouse events
-// from start-up to ESCI: GIOCA, a wrong answer, drops off the numerals, a right answer, AGGIORNA,
-// and ESCI, which must end the event loop. Under valgrind (run-memcheck) it shows that nothing
-// the game allocates is lost; on its own it checks that ESCI ends the program.
+// A whole session of the program, started through the same runGame() as app/main.cpp and played
+// through real mouse events from start-up to ESCI: GIOCA, a wrong answer, drops off the numerals,
+// a right answer, AGGIORNA, and ESCI, which must end the event loop. Under valgrind (run-memcheck)
+// it shows that nothing the game allocates is lost; on its own it checks that ESCI ends the
+// program.
 //
 // Exits 0 when the session went as it should and ESCI ended it, 1 otherwise.
-#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
-#include "ClockSeededRandom.h"
 #include "DialGeometry.h"
 #include "Draw.h"
 #include "Form1.h"
-#include "WebAddress.h"
+#include "StartUp.h"
 
 namespace {
 
@@ -107,31 +107,30 @@ private:
     QWindow* window_;
 };
 
-std::uint64_t systemClockTicks() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
-    const auto entropy =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    ClockSeededRandom random(systemClockTicks, entropy);
-    Form1 form(random, QString::fromUtf8(kWebAddress));
-    form.show();
+    // No session bus to find, so that this start is always a game of its own, never handed over
+    // to a game running on the desktop it is run from.
+    const QTemporaryDir runtimeDir;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 
     bool played = false;
-    QTimer::singleShot(0, &form, [&form, &played] {
-        Session session(form);
-        played = session.play();
-        if (!played) {
-            QCoreApplication::exit(EXIT_FAILURE);
-        }
-    });
-    const int status = QApplication::exec();
+    StartUpHooks hooks;
+    // Played once the event loop runs, with the window shown.
+    hooks.beforeShow = [&played](Form1& form) {
+        QTimer::singleShot(0, &form, [&form, &played] {
+            Session session(form);
+            played = session.play();
+            if (!played) {
+                QCoreApplication::exit(EXIT_FAILURE);
+            }
+        });
+    };
+    const int status = runGame(argc, argv, hooks);
     return played && status == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
