@@ -18,6 +18,21 @@ namespace quartigiro {
 
 namespace {
 
+// The window's whole frame, title bar included, in the middle of the free area of the screen the
+// window is on. Before the window manager has framed it, the frame is the window itself.
+void centre(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QWindow* handle = window.windowHandle();
+    QRect frame = handle != nullptr ? window.geometry().marginsAdded(handle->frameMargins())
+                                    : window.geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    // A window's position is its frame's.
+    window.move(frame.topLeft());
+}
+
 // Watches the two properties the window manager writes on the window once it manages it.
 class X11Frame : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -49,7 +64,7 @@ public:
         // Acted on later, once Qt itself has seen the change (it rereads the frame's margins).
         if (notify->atom == frameExtents_ && !centred_) {
             centred_ = true;
-            QMetaObject::invokeMethod(this, &X11Frame::centre, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { centre(window_); }, Qt::QueuedConnection);
         } else if (notify->atom == allowedActions_ && !sizeFixed_) {
             QMetaObject::invokeMethod(this, &X11Frame::refuseMaximise, Qt::QueuedConnection);
         }
@@ -57,21 +72,9 @@ public:
     }
 
 private:
-    // Once, and once more if fixing the size changed the frame (openbox drops its resize handle):
-    // both happen as the window manager takes the window on, before the player can move it.
-    // Afterwards the place is the player's.
-    void centre() {
-        const QWindow* handle = window_.windowHandle();
-        const QScreen* screen = window_.screen();
-        if (handle == nullptr || screen == nullptr) {
-            return;
-        }
-        QRect frame = window_.geometry().marginsAdded(handle->frameMargins());
-        frame.moveCenter(screen->availableGeometry().center());
-        // A window's position is its frame's.
-        window_.move(frame.topLeft());
-    }
-
+    // The window is centred again once the frame is known, and once more if fixing the size
+    // changed the frame (openbox drops its resize handle): both happen as the window manager
+    // takes the window on, before the player can move it. Afterwards the place is the player's.
     void refuseMaximise() {
         const xcb_get_property_cookie_t cookie =
             xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.internalWinId()),
@@ -130,6 +133,7 @@ private:
 }  // namespace
 
 void settleOnDesktop(QWidget& window) {
+    centre(window);
     if (onX11()) {
         if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
             new X11Frame(window, x11->connection());

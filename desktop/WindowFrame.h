@@ -6,7 +6,9 @@ namespace quartigiro {
 
 // Makes the desktop treat a top-level window as the game wants it: a frame the player can
 // resize and minimise but not maximise, with the whole frame, title bar included, in the middle
-// of the screen. Call it once, before the window is first shown; it lives as long as the window.
+// of the free area of the screen the window is on. The window is centred at once, and again
+// wherever a frame is put around it later. Call it once, before the window is first shown; it
+// lives as long as the window.
 //
 // X11: Qt already writes _MOTIF_WM_HINTS without the maximise function for a window without
 // Qt::WindowMaximizeButtonHint, and window managers that honour them (icewm, xfwm4, mutter, kwin)

@@ -18,6 +18,10 @@ namespace quartigiro {
 // under the pointer, and the pointer shows the dragged sun's drag icon meanwhile. Qt sends the
 // dial every move and the release until the button comes up, wherever the pointer goes, and it
 // synthesises the same events from a finger on a touch screen.
+//
+// With two clicks, the dial holds the mouse from the pick-up to the put-down, so that with no
+// button held the moves, over the whole window and beyond it, and the next click still come to
+// it; a tap on a touch screen is a click.
 class DragController : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,10 @@ public:
     ~DragController() override;
 
     bool isDragging() const { return session_.isActive(); }
+
+    // Whether a click picks the sun up and the next puts it down, instead of a drag. A sun being
+    // carried is put back first.
+    void setTwoClicks(bool on);
 
 signals:
     // A drag ended with a drop on `surface`.
@@ -48,6 +56,7 @@ private:
     void cancel();
     void putBack();
     void showPointer();
+    void holdMouse();
 
     GameHost& host_;
     QWidget* dial_;
@@ -55,7 +64,9 @@ private:
     SurfaceAt surfaceAt_;
     DragSession session_;
     std::optional<DragIcon> pointerShown_;
-    qreal pointerRatio_ = 0;  // the pixel ratio pointerShown_ was drawn for
+    qreal pointerRatio_ = 0;    // the pixel ratio pointerShown_ was drawn for
+    bool mouseHeld_ = false;    // the dial holds the mouse for a two-click carry
+    bool dialTracked_ = false;  // whether the dial tracked the mouse before it held it
 };
 
 }  // namespace quartigiro

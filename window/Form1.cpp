@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -7,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 #include "CaptionFrame.h"
@@ -29,11 +29,34 @@ namespace {
 // The authors' credit follows the title in the caption.
 constexpr char kCaption[] = "Quartigiro - di Quartigiro contributors";
 
-// Where the controls of the window lie, in logical pixels of their container.
-constexpr QRect kShape2{344, 192, 177, 49};
-constexpr QLine kLine1{432, 192, 432, 240};
+// A title bar with the system menu, minimise and close, and no maximise: the window is drawn to
+// the pixel at its design size.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Where every control lies, in logical pixels of its container: the window, or Frame1 for the
+// controls marked as inside it. A label's rectangle is its design place: the label is sized to
+// its text and keeps the rectangle's edge or centre (see Anchor).
+namespace place {
+constexpr QPoint kPicture1{dial::kLeft, dial::kTop};  // the dial's size is its own
+constexpr QRect kFrame1{344, 8, 193, 169};
+constexpr QRect kImgDirection{88, 24, 97, 88};  // imgOrario and imgAnti, in Frame1
+constexpr QRect kImgFace{32, 120, 32, 32};      // imgHappy and imgNo, in Frame1
+constexpr QRect kLblGradi{23, 48, 18, 16};      // in Frame1
+constexpr QRect kLabel4{40, 48, 28, 16};        // in Frame1
+constexpr QRect kCommand1{96, 128, 73, 25};     // in Frame1
+constexpr QRect kShape2{344, 192, 177, 49};     // the scoreboard's outline
+constexpr QLine kLine1{432, 192, 432, 240};     // the scoreboard's divider
+constexpr QRect kLabel3{352, 192, 76, 16};
 constexpr QRect kLblTenta{384, 216, 11, 18};
+constexpr QRect kLabel2{432, 192, 85, 16};
 constexpr QRect kLblPunti{472, 216, 11, 18};
+constexpr QRect kCommand2{344, 248, 89, 25};
+constexpr QRect kCommand3{440, 248, 81, 25};
+constexpr QPoint kLblSito{368, 304};  // sized to the address it shows
+constexpr QRect kLblHelp{8, 352, 521, 121};
+}  // namespace place
 
 // Sizes are in pixels as the design has them at 96 dpi (8.25 pt = 11 px, 9.75 pt = 13 px,
 // 12 pt = 16 px), so texts fit the pixel layout whatever the screen's dpi.
@@ -55,11 +78,11 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 QPushButton* makeButton(const char* name, const char* caption, QRect place, const QColor& face,
-                        int fontPixels, QWidget* parent) {
+                        const QFont& font, QWidget* parent) {
     auto* button = new ColourButton(QString::fromUtf8(caption), face, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place);
-    button->setFont(designFont(fontPixels, true));
+    button->setFont(font);
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
@@ -91,11 +114,9 @@ QLabel* makeLabel(const char* name, const char* caption, QRect design, Anchor an
     return label;
 }
 
-PictureWidget* makePicture(const char* name, const char* spoken, Artwork artwork, QRect place,
-                           QWidget* parent) {
+PictureWidget* makePicture(const char* name, Artwork artwork, QRect place, QWidget* parent) {
     auto* picture = new PictureWidget(artwork, place.size(), parent);
     picture->setObjectName(QString::fromUtf8(name));
-    picture->setAccessibleName(QString::fromUtf8(spoken));
     picture->move(place.topLeft());
     picture->hide();
     return picture;
@@ -103,11 +124,27 @@ PictureWidget* makePicture(const char* name, const char* spoken, Artwork artwork
 
 }  // namespace
 
+// The four fonts of the design.
+struct Form1::DesignFonts {
+    QFont small = designFont(11, false);
+    QFont smallBold = designFont(11, true);
+    QFont mediumBold = designFont(13, true);
+    QFont largeBold = designFont(16, true);
+};
+
 Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      host_(random) {
+    : QWidget(parent, kWindowFlags), host_(random) {
+    setUpWindow();
+    createControls(DesignFonts{});
+    setUpTabOrder();
+    setUpAccessibility();
+    connectControls();
+    createControllers();
+    loadGame(webAddress);
+    sizeAndPlace();
+}
+
+void Form1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     // The window brings all its colours and its direction, which every control inherits: it is
@@ -117,90 +154,114 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     setLayoutDirection(Qt::LeftToRight);
     setAutoFillBackground(true);
     setMouseTracking(true);
+}
 
-    // Created back to front: later siblings are drawn over earlier ones.
-    const QFont small = designFont(11, false);
-    const QFont smallBold = designFont(11, true);
-    const QFont mediumBold = designFont(13, true);
-    const QFont largeBold = designFont(16, true);
+// Created back to front: later siblings are drawn over earlier ones.
+void Form1::createControls(const DesignFonts& fonts) {
+    createScoreboard(fonts);
+    createLinkAndHelp(fonts);
+    Picture1 = new DialWidget(game().elementi(), this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(place::kPicture1);
+    createInstructionFrame(fonts);
+    Command2 = makeButton("Command2", "AGGIORNA", place::kCommand2, QColor(colour::kAggiornaFace),
+                          fonts.mediumBold, this);
+    Command3 = makeButton("Command3", "ESCI", place::kCommand3, QColor(colour::kEsciFace),
+                          fonts.mediumBold, this);
+}
 
-    Label2 = makeLabel("Label2", "PUNTEGGIO", {432, 192, 85, 16}, Anchor::Centre, mediumBold, this);
-    lblPunti = makeLabel("lblPunti", "0", kLblPunti, Anchor::Centre, largeBold, this);
+void Form1::createScoreboard(const DesignFonts& fonts) {
+    Label2 =
+        makeLabel("Label2", "PUNTEGGIO", place::kLabel2, Anchor::Centre, fonts.mediumBold, this);
+    lblPunti = makeLabel("lblPunti", "0", place::kLblPunti, Anchor::Centre, fonts.largeBold, this);
     setColour(lblPunti, QPalette::WindowText, QColor(colour::kRedText));
-    Label3 = makeLabel("Label3", "TENTATIVI", {352, 192, 76, 16}, Anchor::Centre, mediumBold, this);
-    lblTenta = makeLabel("lblTenta", "0", kLblTenta, Anchor::Centre, largeBold, this);
-    lblTenta->setAccessibleName(QStringLiteral("Tentativi: 0"));
-    lblPunti->setAccessibleName(QStringLiteral("Punteggio: 0"));
+    Label3 =
+        makeLabel("Label3", "TENTATIVI", place::kLabel3, Anchor::Centre, fonts.mediumBold, this);
+    lblTenta = makeLabel("lblTenta", "0", place::kLblTenta, Anchor::Centre, fonts.largeBold, this);
+}
 
+void Form1::createLinkAndHelp(const DesignFonts& fonts) {
     lblSito = new LinkWidget(this);
     lblSito->setObjectName(QStringLiteral("lblSito"));
-    lblSito->setFont(small);
-    lblSito->move(368, 304);
+    lblSito->setFont(fonts.small);
+    lblSito->move(place::kLblSito);
 
     lblHelp = new QLabel(this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setGeometry(8, 352, 521, 121);
+    lblHelp->setGeometry(place::kLblHelp);
     lblHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp->setWordWrap(true);
-    lblHelp->setFont(small);
+    lblHelp->setFont(fonts.small);
     lblHelp->setAutoFillBackground(true);
     setColour(lblHelp, QPalette::Window, QColor(colour::kHelpBox));
+}
 
-    Picture1 = new DialWidget(game().elementi(), this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(dial::kLeft, dial::kTop);
-    Picture1->setAccessibleName(QStringLiteral("Quadrante dell'orologio"));
-    Picture1->setAccessibleDescription(QStringLiteral(
-        "Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il "
-        "sole sul numero. Esc: rimetti il sole al suo posto."));
-
+// "RUOTA LA LANCETTA DI 90° in" with its direction picture, the face of the last answer and GIOCA.
+void Form1::createInstructionFrame(const DesignFonts& fonts) {
     Frame1 = new CaptionFrame(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(344, 8, 193, 169);
-    Frame1->setFont(smallBold);
+    Frame1->setGeometry(place::kFrame1);
+    Frame1->setFont(fonts.smallBold);
     setColour(Frame1, QPalette::WindowText, QColor(colour::kRedText));
-    imgAnti =
-        makePicture("imgAnti", "Senso antiorario", Artwork::Antiorario, {88, 24, 97, 88}, Frame1);
-    imgOrario = makePicture("imgOrario", "Senso orario", Artwork::Orario, {88, 24, 97, 88}, Frame1);
-    imgHappy = makePicture("imgHappy", "Giusto: faccina contenta", Artwork::Happy,
-                           {32, 120, 32, 32}, Frame1);
-    imgNo =
-        makePicture("imgNo", "Sbagliato: faccina triste", Artwork::Sad, {32, 120, 32, 32}, Frame1);
+    imgAnti = makePicture("imgAnti", Artwork::Antiorario, place::kImgDirection, Frame1);
+    imgOrario = makePicture("imgOrario", Artwork::Orario, place::kImgDirection, Frame1);
+    imgHappy = makePicture("imgHappy", Artwork::Happy, place::kImgFace, Frame1);
+    imgNo = makePicture("imgNo", Artwork::Sad, place::kImgFace, Frame1);
     // "90" ends where "° in " begins, so the two read as one text in any font.
-    lblGradi = makeLabel("lblGradi", "90", {23, 48, 18, 16}, Anchor::Right, mediumBold, Frame1);
-    Label4 = makeLabel("Label4", "° in ", {40, 48, 28, 16}, Anchor::Left, mediumBold, Frame1);
+    lblGradi =
+        makeLabel("lblGradi", "90", place::kLblGradi, Anchor::Right, fonts.mediumBold, Frame1);
+    Label4 = makeLabel("Label4", "° in ", place::kLabel4, Anchor::Left, fonts.mediumBold, Frame1);
     setColour(lblGradi, QPalette::WindowText, QColor(colour::kRedText));
     setColour(Label4, QPalette::WindowText, QColor(colour::kRedText));
-    Command1 =
-        makeButton("Command1", "GIOCA", {96, 128, 73, 25}, QColor(colour::kGiocaFace), 16, Frame1);
+    Command1 = makeButton("Command1", "GIOCA", place::kCommand1, QColor(colour::kGiocaFace),
+                          fonts.largeBold, Frame1);
+}
 
-    Command2 = makeButton("Command2", "AGGIORNA", {344, 248, 89, 25}, QColor(colour::kAggiornaFace),
-                          13, this);
-    Command3 =
-        makeButton("Command3", "ESCI", {440, 248, 81, 25}, QColor(colour::kEsciFace), 13, this);
-
+void Form1::setUpTabOrder() {
     setTabOrder(Picture1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, lblSito);
-    // The dial cannot be reached before GIOCA: its keys are told on the way to it.
-    Command1->setAccessibleDescription(Picture1->accessibleDescription());
     // The window itself holds the keys until GIOCA: the first Tab goes to GIOCA, and nothing
     // shows a focus mark before the player has pressed a key.
     setFocus();
+}
 
+// What a screen reader calls each control that has no caption of its own, or a caption that
+// says too little alone.
+void Form1::setUpAccessibility() {
+    Picture1->setAccessibleName(QStringLiteral("Quadrante dell'orologio"));
+    Picture1->setAccessibleDescription(QStringLiteral(
+        "Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il "
+        "sole sul numero. Esc: rimetti il sole al suo posto."));
+    // The dial cannot be reached before GIOCA: its keys are told on the way to it.
+    Command1->setAccessibleDescription(Picture1->accessibleDescription());
+    imgAnti->setAccessibleName(QStringLiteral("Senso antiorario"));
+    imgOrario->setAccessibleName(QStringLiteral("Senso orario"));
+    imgHappy->setAccessibleName(QStringLiteral("Giusto: faccina contenta"));
+    imgNo->setAccessibleName(QStringLiteral("Sbagliato: faccina triste"));
+    nameCounters();
+}
+
+// A counter alone is a bare number: its name says what it counts.
+void Form1::nameCounters() {
+    lblTenta->setAccessibleName(QStringLiteral("Tentativi: %1").arg(lblTenta->text()));
+    lblPunti->setAccessibleName(QStringLiteral("Punteggio: %1").arg(lblPunti->text()));
+}
+
+void Form1::connectControls() {
     connect(Command1, &QPushButton::clicked, this, &Form1::gioca);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        keys_->cancel();
-        host_.play([](Game& game) { game.azzera(); });
-        Picture1->announce(DialWidget::Announcement::Keys);
-    });
+    connect(Command2, &QPushButton::clicked, this, &Form1::aggiorna);
     connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(lblSito, &LinkWidget::pointerMoved, this,
             [this] { host_.play([](Game& game) { game.pointerOverLink(); }); });
     connect(lblSito, &LinkWidget::clicked, this, &Form1::openWebAddress);
+    connect(&host_, &GameHost::changed, this, &Form1::showModel);
+    connect(Picture1, &DialWidget::announced, this, &Form1::announced);
+}
 
+void Form1::createControllers() {
     drag_ = new DragController(host_, Picture1, this, [this](QPointF p) { return surfaceAt(p); });
     keys_ = new KeyboardController(host_, Picture1);
     connect(drag_, &DragController::dropped, this, [this](Surface surface) {
@@ -210,18 +271,18 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     });
     connect(drag_, &DragController::putBackByEscape, this,
             [this] { Picture1->announce(DialWidget::Announcement::PutBack); });
+}
 
-    connect(Picture1, &DialWidget::announced, this, &Form1::announced);
-    connect(&host_, &GameHost::changed, this, &Form1::showModel);
+void Form1::loadGame(const QString& webAddress) {
     host_.play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });
+}
 
+void Form1::sizeAndPlace() {
     resize(kClientSize);
     // Smaller, the frame would hide the buttons: growing is the player's, shrinking is not.
     setMinimumSize(kClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    // Where a window manager puts a frame around the window, the frame is centred once it is known.
+    // The game opens on the desktop's main screen, in the middle of it.
+    setScreen(QGuiApplication::primaryScreen());
     settleOnDesktop(*this);
 }
 
@@ -240,6 +301,16 @@ Surface Form1::surfaceAt(QPointF windowPos) const {
     return {Surface::Kind::Panel};
 }
 
+void Form1::setTwoClickCarry(bool on) {
+    drag_->setTwoClicks(on);
+}
+
+void Form1::lockForKiosk() {
+    Command3->hide();
+    lblSito->hide();
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
 bool Form1::focusNextPrevChild(bool next) {
     // While the window itself has the keys (before GIOCA), Tab starts the round at GIOCA and
     // Shift+Tab at its end, the link, as they would from the dial.
@@ -247,7 +318,9 @@ bool Form1::focusNextPrevChild(bool next) {
         if (next) {
             Command1->setFocus(Qt::TabFocusReason);
         } else {
-            lblSito->setFocus(Qt::BacktabFocusReason);
+            // Where a classroom's window has no link (and no ESCI), the round ends at AGGIORNA.
+            QWidget* last = lblSito->isVisibleTo(this) ? static_cast<QWidget*>(lblSito) : Command2;
+            last->setFocus(Qt::BacktabFocusReason);
         }
         return true;
     }
@@ -266,6 +339,12 @@ void Form1::gioca() {
     Picture1->setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::aggiorna() {
+    keys_->cancel();
+    host_.play([](Game& game) { game.azzera(); });
+    Picture1->announce(DialWidget::Announcement::Keys);
+}
+
 void Form1::showModel() {
     const ElementModel& e = game().elementi();
     Picture1->refresh();
@@ -278,8 +357,7 @@ void Form1::showModel() {
     if (lblTenta->text() != tenta || lblPunti->text() != punti) {
         lblTenta->setText(tenta);
         lblPunti->setText(punti);
-        lblTenta->setAccessibleName(QStringLiteral("Tentativi: %1").arg(tenta));
-        lblPunti->setAccessibleName(QStringLiteral("Punteggio: %1").arg(punti));
+        nameCounters();
         placeCounters();
     }
     if (e.lblHelp.caption != helpShown_) {
@@ -292,8 +370,8 @@ void Form1::showModel() {
 void Form1::placeCounters() {
     // The counters grow about their centres, so that even "-32768" stays within its half of
     // the scoreboard.
-    fitToText(lblTenta, kLblTenta, Anchor::Centre);
-    fitToText(lblPunti, kLblPunti, Anchor::Centre);
+    fitToText(lblTenta, place::kLblTenta, Anchor::Centre);
+    fitToText(lblPunti, place::kLblPunti, Anchor::Centre);
 }
 
 void Form1::showLink() {
@@ -334,8 +412,8 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
     // a point on them belongs to the window.
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(kShape2.adjusted(0, 0, -1, -1));
-    painter.drawLine(kLine1);
+    painter.drawRect(place::kShape2.adjusted(0, 0, -1, -1));
+    painter.drawLine(place::kLine1);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

@@ -40,6 +40,13 @@ public:
     // (and beyond the window's edge, which the pointer can only reach across it).
     Surface surfaceAt(QPointF windowPos) const;
 
+    // A click picks the sun up and the next puts it down, instead of a drag; off at first.
+    void setTwoClickCarry(bool on);
+
+    // For a classroom: ESCI and the web link are gone and there is no context menu, so that a
+    // child cannot leave the game; the rest of the window stays as it is.
+    void lockForKiosk();
+
 signals:
     // What a screen reader hears next, after what the player just did: the question after GIOCA,
     // the outcome after a drop, the put-back sentence.
@@ -52,10 +59,27 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    struct DesignFonts;
+
+    // The set-up, in the order the constructor takes it.
+    void setUpWindow();
+    void createControls(const DesignFonts& fonts);
+    void createScoreboard(const DesignFonts& fonts);
+    void createLinkAndHelp(const DesignFonts& fonts);
+    void createInstructionFrame(const DesignFonts& fonts);
+    void setUpTabOrder();
+    void setUpAccessibility();
+    void connectControls();
+    void createControllers();
+    void loadGame(const QString& webAddress);
+    void sizeAndPlace();
+
     void gioca();
+    void aggiorna();
     void showModel();
     void showLink();
     void placeCounters();
+    void nameCounters();
     void openWebAddress();
 
     GameHost host_;

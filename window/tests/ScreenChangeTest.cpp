@@ -7,6 +7,7 @@
 
 #include "Artwork.h"
 #include "WindowFixture.h"
+#include "WindowFrame.h"
 
 namespace quartigiro {
 namespace {
@@ -20,13 +21,17 @@ protected:
     }
 
     // Qt lists the screens in an order of its own: they are found by name.
-    void moveToScreen(const char* name) {
-        QScreen* screen = nullptr;
+    static QScreen* screenNamed(const char* name) {
         for (QScreen* candidate : QGuiApplication::screens()) {
             if (candidate->name() == QLatin1String(name)) {
-                screen = candidate;
+                return candidate;
             }
         }
+        return nullptr;
+    }
+
+    void moveToScreen(const char* name) {
+        QScreen* screen = screenNamed(name);
         ASSERT_NE(screen, nullptr) << name;
         form.windowHandle()->setScreen(screen);
         form.move(screen->geometry().topLeft() + QPoint(40, 40));
@@ -75,6 +80,21 @@ TEST_F(ScreenChange, BackOnThePlainScreenThePointerShrinksAgain) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
     release(onDial(210, 100));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Centred on the primary screen, a window that opens on the other one would jump across as soon
+// as the window manager had framed it.
+TEST_F(ScreenChange, AWindowIsCentredOnTheScreenItOpensOn) {
+    for (const char* name : {"double", "plain"}) {
+        QScreen* screen = screenNamed(name);
+        ASSERT_NE(screen, nullptr) << name;
+        QWidget window;
+        window.resize(300, 200);
+        window.setScreen(screen);
+        settleOnDesktop(window);
+        const QPoint offCentre = window.geometry().center() - screen->availableGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 1) << name;
+    }
 }
 
 }  // namespace
