@@ -16,6 +16,7 @@ SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
     menu_->setAccessibleName(QStringLiteral("Impostazioni"));
     addChoice(QStringLiteral("Suoni"), Choice::Sounds);
     addChoice(QStringLiteral("Voce"), Choice::Voice);
+    addChoice(QStringLiteral("Porta il sole con due clic"), Choice::TwoClicks);
 
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <functional>
+#include <iterator>
 #include <ostream>
 
 #include "Settings.h"
@@ -93,13 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
                                                   Qt::ShiftModifier);
                               }}));
 
-TEST_F(SettingsMenuTest, ChecksSoundsAndLeavesTheVoiceUncheckedByDefault) {
+TEST_F(SettingsMenuTest, ChecksSoundsAndLeavesTheVoiceAndTwoClicksUncheckedByDefault) {
     ASSERT_NE(item(QStringLiteral("Suoni")), nullptr);
     ASSERT_NE(item(QStringLiteral("Voce")), nullptr);
+    ASSERT_NE(item(QStringLiteral("Porta il sole con due clic")), nullptr);
     EXPECT_TRUE(item(QStringLiteral("Suoni"))->isCheckable());
     EXPECT_TRUE(item(QStringLiteral("Suoni"))->isChecked());
     EXPECT_TRUE(item(QStringLiteral("Voce"))->isCheckable());
     EXPECT_FALSE(item(QStringLiteral("Voce"))->isChecked());
+    EXPECT_TRUE(item(QStringLiteral("Porta il sole con due clic"))->isCheckable());
+    EXPECT_FALSE(item(QStringLiteral("Porta il sole con due clic"))->isChecked());
+}
+
+TEST_F(SettingsMenuTest, TwoClickCarryPickedFromTheMenuIsKeptUnderItsOwnKey) {
+    item(QStringLiteral("Porta il sole con due clic"))->trigger();
+    EXPECT_TRUE(settings.isOn(Choice::TwoClicks));
+    EXPECT_EQ(userFileText(), QByteArray("[General]\ntwo-clicks=true\n"));
 }
 
 TEST_F(SettingsMenuTest, PickedFromTheKeyboardSwitchesTheChoiceAndKeepsIt) {
@@ -126,12 +136,12 @@ TEST_F(SettingsMenuTest, IsReadByAScreenReaderAsCheckableItemsWithTheirState) {
     QAccessibleInterface* menuSeen = QAccessible::queryAccessibleInterface(&menu.menu());
     ASSERT_NE(menuSeen, nullptr);
     EXPECT_EQ(menuSeen->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(menuSeen->childCount(), 2);
     const struct {
         const char* name;
         bool checked;
-    } expected[] = {{"Suoni", true}, {"Voce", false}};
-    for (int i = 0; i < 2; ++i) {
+    } expected[] = {{"Suoni", true}, {"Voce", false}, {"Porta il sole con due clic", false}};
+    ASSERT_EQ(menuSeen->childCount(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < menuSeen->childCount(); ++i) {
         QAccessibleInterface* entry = menuSeen->child(i);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->role(), QAccessible::MenuItem);
