@@ -77,7 +77,7 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             if (isDragging() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                putBack();
+                putBackOnEscape();
                 return true;
             }
             return false;
@@ -108,16 +108,20 @@ void DragController::release(QPointF windowPos) {
     const Surface surface = surfaceAt_(windowPos);
     host_.play([&](Game& game) { session_.release(game, surface, toWindowPoint(windowPos)); });
     showPointer();
-    emit dropped(surface);
+    if (surface.kind == Surface::Kind::NumeralTarget) {
+        emit droppedOnNumeral();
+    } else {
+        emit droppedElsewhere();
+    }
 }
 
 // Escape, as it ends a keyboard carry. The release that follows finds no drag.
-void DragController::putBack() {
+void DragController::putBackOnEscape() {
     bool wasDragging = false;
     host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
     showPointer();
     if (wasDragging) {
-        emit putBackByEscape();
+        emit putBack();
     }
 }
 

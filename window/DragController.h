@@ -33,10 +33,12 @@ public:
     bool isDragging() const { return session_.isActive(); }
 
 signals:
-    // A drag ended with a drop on `surface`.
-    void dropped(quartigiro::Surface surface);
+    // A drag ended with a drop on a numeral.
+    void droppedOnNumeral();
+    // A drag ended with a drop anywhere else.
+    void droppedElsewhere();
     // Escape ended a drag: the sun is back on its start.
-    void putBackByEscape();
+    void putBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +48,7 @@ private:
     void move(QPointF windowPos);
     void release(QPointF windowPos);
     void cancel();
-    void putBack();
+    void putBackOnEscape();
     void showPointer();
 
     GameHost& host_;
