@@ -6,10 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <optional>
 
 #include "ClockSeededRandom.h"
+#include "CommandLine.h"
 #include "Form1.h"
+#include "KioskScale.h"
+#include "KioskWindow.h"
+#include "Settings.h"
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
@@ -23,6 +28,39 @@ constexpr char kProgramName[] = "quartigiro";
 
 std::uint64_t systemClockTicks() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+QStringList argumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// The command line's choices hold for this run only.
+void applyForThisRun(const CommandLine& asked, Settings& settings) {
+    if (asked.kiosk) {
+        settings.setForThisRun(Choice::Kiosk, true);
+    }
+    if (asked.mute) {
+        settings.setForThisRun(Choice::Sounds, false);
+    }
+    if (asked.voice) {
+        settings.setForThisRun(Choice::Voice, true);
+    }
+    if (asked.twoClicks) {
+        settings.setForThisRun(Choice::TwoClicks, true);
+    }
+}
+
+void followTwoClickCarry(Settings& settings, Form1& form) {
+    form.setTwoClickCarry(settings.isOn(Choice::TwoClicks));
+    QObject::connect(&settings, &Settings::changed, &form, [&form](Choice choice, bool on) {
+        if (choice == Choice::TwoClicks) {
+            form.setTwoClickCarry(on);
+        }
+    });
 }
 
 // How long the start waits, once its window is built, for a session bus that has not answered its
@@ -59,9 +97,28 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Before the QApplication: Qt's platform plugins take the launcher's tokens out of the
     // environment.
     const QVariantMap launch = SingleInstance::launchData();
+    // --help and --version are answered anywhere, with no display to open.
+    const CommandLine asked = CommandLine::read(argumentsOf(argc, argv));
+    if (asked.answer == CommandLine::Answer::Help || asked.answer == CommandLine::Answer::Version) {
+        std::fputs(qPrintable(asked.text), stdout);
+        return EXIT_SUCCESS;
+    }
+    // A small INI file or two, read before Qt starts: a classroom's kiosk sets Qt's scale.
+    Settings settings;
+    applyForThisRun(asked, settings);
+    const bool kiosk = settings.isOn(Choice::Kiosk);
     holdStartUpMessages(QString::fromLatin1(kProgramName), argc, argv);
+    if (kiosk) {
+        scaleForKiosk(argc, argv, Form1::kClientSize);
+    }
     QApplication app(argc, argv);
     releaseStartUpMessages();
+    // Qt has taken its own options out: whatever is left unknown is a mistake.
+    const CommandLine request = CommandLine::read(QCoreApplication::arguments());
+    if (request.answer == CommandLine::Answer::Mistake) {
+        std::fputs(qPrintable(request.text), stderr);
+        return kCommandLineMistake;
+    }
     if (hooks.applicationBuilt) {
         hooks.applicationBuilt();
     }
@@ -86,17 +143,21 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ClockSeededRandom random(systemClockTicks, entropy);
     Form1 form(random, QString::fromUtf8(kWebAddress));
+    followTwoClickCarry(settings, form);
+    const std::unique_ptr<KioskWindow> classroom =
+        kiosk ? std::make_unique<KioskWindow>(form) : nullptr;
+    QWidget& window = classroom ? static_cast<QWidget&>(*classroom) : form;
     const std::optional<HandOver> outcome = awaitHandOver(handOver, instance);
     if (outcome == HandOver::HandedOver) {
         return EXIT_SUCCESS;
     }
     sayWhyThisIsAGameOfItsOwn(outcome);
     // Activate reaches the game through the event loop, which runs only after this.
-    instance.setWindow(&form);
+    instance.setWindow(&window);
     if (hooks.beforeShow) {
         hooks.beforeShow(form);
     }
-    form.show();
+    window.show();
     return QApplication::exec();
 }
 

@@ -41,6 +41,9 @@ DragController::DragController(GameHost& host, QWidget* dial, QWidget* window, S
 }
 
 DragController::~DragController() {
+    if (mouseHeld_) {
+        dial_->releaseMouse();
+    }
     if (pointerShown_) {
         QGuiApplication::restoreOverrideCursor();
     }
@@ -59,6 +62,10 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
+        case QEvent::ContextMenu:
+            // The dial holds the mouse for a two-click carry: a menu opened now would take it
+            // away with the sun in the air.
+            return session_.followsWithoutButton();
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (isDragging()) {
@@ -77,7 +84,7 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             if (isDragging() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                putBackOnEscape();
+                putSunBack();
                 return true;
             }
             return false;
@@ -89,12 +96,25 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void DragController::setTwoClicks(bool on) {
+    const auto carry = on ? DragSession::Carry::TwoClicks : DragSession::Carry::Drag;
+    if (carry == session_.carry()) {
+        return;
+    }
+    putSunBack();
+    session_.setCarry(carry);
+}
+
 void DragController::press(QPointF windowPos) {
-    // A press while a drag is on means its release never reached us (the window lost the
-    // mouse): that drag is over.
-    cancel();
-    if (session_.press(host_.game().elementi(), surfaceAt_(windowPos))) {
-        showPointer();
+    const Surface surface = surfaceAt_(windowPos);
+    DragSession::Press pressed = DragSession::Press::Nothing;
+    host_.play([&](Game& game) {
+        pressed = session_.buttonDown(game, surface, toWindowPoint(windowPos));
+    });
+    holdMouse();
+    showPointer();
+    if (pressed == DragSession::Press::PutDown) {
+        reportDrop(surface);
     }
 }
 
@@ -106,8 +126,17 @@ void DragController::move(QPointF windowPos) {
 
 void DragController::release(QPointF windowPos) {
     const Surface surface = surfaceAt_(windowPos);
-    host_.play([&](Game& game) { session_.release(game, surface, toWindowPoint(windowPos)); });
+    bool putDown = false;
+    host_.play(
+        [&](Game& game) { putDown = session_.buttonUp(game, surface, toWindowPoint(windowPos)); });
+    holdMouse();
     showPointer();
+    if (putDown) {
+        reportDrop(surface);
+    }
+}
+
+void DragController::reportDrop(Surface surface) {
     if (surface.kind == Surface::Kind::NumeralTarget) {
         emit droppedOnNumeral();
     } else {
@@ -115,10 +144,12 @@ void DragController::release(QPointF windowPos) {
     }
 }
 
-// Escape, as it ends a keyboard carry. The release that follows finds no drag.
-void DragController::putBackOnEscape() {
+// Escape, as it ends a keyboard carry, and a change of how the sun is carried. The release that
+// follows finds no drag.
+void DragController::putSunBack() {
     bool wasDragging = false;
     host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
+    holdMouse();
     showPointer();
     if (wasDragging) {
         emit putBack();
@@ -127,7 +158,26 @@ void DragController::putBackOnEscape() {
 
 void DragController::cancel() {
     session_.cancel();
+    holdMouse();
     showPointer();
+}
+
+// The dial holds the mouse while the sun follows it with no button held, and tracks it then, as
+// Qt passes a move with no button only to a widget that tracks the mouse.
+void DragController::holdMouse() {
+    const bool wanted = session_.followsWithoutButton();
+    if (wanted == mouseHeld_) {
+        return;
+    }
+    mouseHeld_ = wanted;
+    if (wanted) {
+        dialTracked_ = dial_->hasMouseTracking();
+        dial_->setMouseTracking(true);
+        dial_->grabMouse();
+    } else {
+        dial_->releaseMouse();
+        dial_->setMouseTracking(dialTracked_);
+    }
 }
 
 // The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise. It is

@@ -18,6 +18,10 @@ namespace quartigiro {
 // under the pointer, and the pointer shows the dragged sun's drag icon meanwhile. Qt sends the
 // dial every move and the release until the button comes up, wherever the pointer goes, and it
 // synthesises the same events from a finger on a touch screen.
+//
+// With two clicks, the dial holds the mouse from the pick-up to the put-down, so that with no
+// button held the moves, over the whole window and beyond it, and the next click still come to
+// it; a tap on a touch screen is a click.
 class DragController : public QObject {
     Q_OBJECT
 
@@ -32,12 +36,16 @@ public:
 
     bool isDragging() const { return session_.isActive(); }
 
+    // Whether a click picks the sun up and the next puts it down, instead of a drag. A sun being
+    // carried is put back first.
+    void setTwoClicks(bool on);
+
 signals:
-    // A drag ended with a drop on a numeral.
+    // A drag or a carry ended with the sun put down on a numeral.
     void droppedOnNumeral();
-    // A drag ended with a drop anywhere else.
+    // A drag or a carry ended with the sun put down anywhere else.
     void droppedElsewhere();
-    // Escape ended a drag: the sun is back on its start.
+    // Escape, or a change of how the sun is carried, ended a drag: the sun is back on its start.
     void putBack();
 
 protected:
@@ -48,8 +56,10 @@ private:
     void move(QPointF windowPos);
     void release(QPointF windowPos);
     void cancel();
-    void putBackOnEscape();
+    void reportDrop(Surface surface);
+    void putSunBack();
     void showPointer();
+    void holdMouse();
 
     GameHost& host_;
     QWidget* dial_;
@@ -57,7 +67,9 @@ private:
     SurfaceAt surfaceAt_;
     DragSession session_;
     std::optional<DragIcon> pointerShown_;
-    qreal pointerRatio_ = 0;  // the pixel ratio pointerShown_ was drawn for
+    qreal pointerRatio_ = 0;    // the pixel ratio pointerShown_ was drawn for
+    bool mouseHeld_ = false;    // the dial holds the mouse for a two-click carry
+    bool dialTracked_ = false;  // whether the dial tracked the mouse before it held it
 };
 
 }  // namespace quartigiro

@@ -310,6 +310,16 @@ Surface Form1::surfaceAt(QPointF windowPos) const {
     return {Surface::Kind::Panel};
 }
 
+void Form1::setTwoClickCarry(bool on) {
+    drag_->setTwoClicks(on);
+}
+
+void Form1::lockForKiosk() {
+    Command3->hide();
+    lblSito->hide();
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
 bool Form1::focusNextPrevChild(bool next) {
     // While the window itself has the keys (before GIOCA), Tab starts the round at GIOCA and
     // Shift+Tab at its end, the link, as they would from the dial.
@@ -317,7 +327,9 @@ bool Form1::focusNextPrevChild(bool next) {
         if (next) {
             Command1->setFocus(Qt::TabFocusReason);
         } else {
-            lblSito->setFocus(Qt::BacktabFocusReason);
+            // Where a classroom's window has no link (and no ESCI), the round ends at AGGIORNA.
+            QWidget* last = lblSito->isVisibleTo(this) ? static_cast<QWidget*>(lblSito) : Command2;
+            last->setFocus(Qt::BacktabFocusReason);
         }
         return true;
     }

@@ -45,6 +45,13 @@ public:
     // (and beyond the window's edge, which the pointer can only reach across it).
     Surface surfaceAt(QPointF windowPos) const;
 
+    // A click picks the sun up and the next puts it down, instead of a drag; off at first.
+    void setTwoClickCarry(bool on);
+
+    // For a classroom: ESCI and the web link are gone and there is no context menu, so that a
+    // child cannot leave the game; the rest of the window stays as it is.
+    void lockForKiosk();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

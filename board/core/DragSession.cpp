@@ -60,7 +60,30 @@ bool DragSession::press(const ElementModel& model, Surface surface) {
         return false;
     }
     draggedSun_ = surface.index;
+    following_ = false;
     current_ = surface;
+    return true;
+}
+
+DragSession::Press DragSession::buttonDown(Game& game, Surface surface, WindowPoint p) {
+    if (followsWithoutButton()) {
+        release(game, surface, p);
+        return Press::PutDown;
+    }
+    cancel();
+    return press(game.elementi(), surface) ? Press::PickedUp : Press::Nothing;
+}
+
+bool DragSession::buttonUp(Game& game, Surface surface, WindowPoint p) {
+    if (!isActive() || following_) {
+        return false;
+    }
+    if (carry_ == Carry::TwoClicks) {
+        moveTo(game, surface, p);
+        following_ = true;
+        return false;
+    }
+    release(game, surface, p);
     return true;
 }
 
@@ -80,7 +103,7 @@ void DragSession::release(Game& game, Surface surface, WindowPoint p) {
         return;
     }
     moveTo(game, surface, p);
-    draggedSun_.reset();
+    cancel();
     dragDrop(game, surface);
 }
 
@@ -88,7 +111,7 @@ bool DragSession::putBack(Game& game) {
     if (!isActive()) {
         return false;
     }
-    draggedSun_.reset();
+    cancel();
     game.dropOffTarget();
     return true;
 }

@@ -17,8 +17,37 @@ namespace quartigiro {
 // corner picture or a panel puts the sun back and shows the sad face without touching the
 // score; a drop on a button only hides the green hand; a drop on a sun does nothing. Every way a
 // drag ends is one of the operations below, so the window never acts on the game for it.
+//
+// A sun is carried in one of two ways. Dragged, it is picked up by the press and put down by the
+// release. With two clicks, for a hand that cannot hold a button down, the first click picks it
+// up, the sun then follows the pointer with no button held exactly as during a drag, and the
+// press of the next click puts it down with exactly the outcome a drop at that place has.
 class DragSession {
 public:
+    enum class Carry { Drag, TwoClicks };
+
+    // What a press of the button did.
+    enum class Press { Nothing, PickedUp, PutDown };
+
+    // From the next pick-up on; the controller puts a carried sun back before it changes.
+    void setCarry(Carry carry) { carry_ = carry; }
+    Carry carry() const { return carry_; }
+
+    // The left button went down, or a finger touched, at p over `surface`: a pick-up on a sun
+    // that can be dragged, or with two clicks the put-down of a sun already carried. A press
+    // while the button is still held from the pick-up means its release never reached us (the
+    // window lost the mouse): that drag is forgotten first.
+    Press buttonDown(Game& game, Surface surface, WindowPoint p);
+
+    // The button came up at p over `surface`. Dragged, that is the drop; with two clicks it ends
+    // the click that picked the sun up, which from now on follows the pointer. Returns whether
+    // the sun was put down.
+    bool buttonUp(Game& game, Surface surface, WindowPoint p);
+
+    // Whether the sun follows the pointer with no button held: picked up with two clicks and
+    // the picking click over.
+    bool followsWithoutButton() const { return isActive() && following_; }
+
     // A press of the left button on `surface`. Starts a drag when it is a visible sun with
     // automatic drag on and returns whether it did; nothing happens while a drag is on.
     bool press(const ElementModel& model, Surface surface);
@@ -36,7 +65,10 @@ public:
     bool putBack(Game& game);
 
     // Ends a drag without a drop, as when the window loses the mouse.
-    void cancel() { draggedSun_.reset(); }
+    void cancel() {
+        draggedSun_.reset();
+        following_ = false;
+    }
 
     bool isActive() const { return draggedSun_.has_value(); }
 
@@ -44,7 +76,9 @@ public:
     std::optional<DragIcon> pointer(const ElementModel& model) const;
 
 private:
+    Carry carry_ = Carry::Drag;
     std::optional<int> draggedSun_;
+    bool following_ = false;
     Surface current_;
 };
 

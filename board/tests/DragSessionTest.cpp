@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DialGeometry.h"
 #include "DragSession.h"
 #include "ScriptedRandom.h"
@@ -162,6 +164,78 @@ TEST(DragSession, OnlyAVisibleArmedSunStartsADrag) {
     EXPECT_FALSE(drag.press(game.elementi(), {Kind::Picture1}));
     EXPECT_FALSE(drag.isActive());
 }
+
+}  // namespace
+}  // namespace quartigiro
+
+namespace quartigiro {
+namespace {
+
+// The button's presses and releases, carried by a drag or with two clicks, from a fresh
+// question "clockwise from 2".
+class CarryTest : public ::testing::TestWithParam<DragSession::Carry> {
+protected:
+    void SetUp() override {
+        random.pushQuestion(1, 2);
+        game.gioca(15.25f);
+        drag.setCarry(GetParam());
+    }
+
+    static WindowPoint window(float x, float y) { return windowPointAt({x, y}); }
+
+    testing::ScriptedRandom random;
+    Game game{random};
+    DragSession drag;
+};
+
+using Carry = DragSession::Carry;
+using Press = DragSession::Press;
+constexpr Surface kSun{Surface::Kind::Sun, 2};
+constexpr Surface kAnswer{Surface::Kind::NumeralTarget, 5};
+constexpr Surface kBareDial{Surface::Kind::Picture1, 0};
+
+TEST_P(CarryTest, TheSunGoesWhereTheSecondClickOrTheReleaseIs) {
+    const WindowPoint sun = window(272, 104);
+    ASSERT_EQ(drag.buttonDown(game, kSun, sun), Press::PickedUp);
+    const bool droppedAtOnce = drag.buttonUp(game, kSun, sun);
+    if (GetParam() == Carry::Drag) {
+        EXPECT_TRUE(droppedAtOnce) << "a release on the sun is the drop, which changes nothing";
+        EXPECT_FALSE(drag.isActive());
+        EXPECT_EQ(game.stato().punti, 0);
+        return;
+    }
+    EXPECT_FALSE(droppedAtOnce);
+    EXPECT_TRUE(drag.followsWithoutButton());
+    drag.moveTo(game, kBareDial, window(200, 120));
+    EXPECT_FALSE(game.elementi().Image1[2].visible);
+    EXPECT_EQ(drag.pointer(game.elementi()), DragIcon::Sun);
+    EXPECT_EQ(drag.buttonDown(game, kAnswer, window(228, 284)), Press::PutDown);
+    EXPECT_FALSE(drag.isActive());
+    EXPECT_EQ(game.stato().punti, 1);
+    EXPECT_FALSE(drag.buttonUp(game, kAnswer, window(228, 284))) << "the click's release: no drop";
+    EXPECT_EQ(game.stato().punti, 1);
+}
+
+TEST_P(CarryTest, APressWhileTheButtonIsHeldForgetsTheDragWhoseReleaseWasLost) {
+    ASSERT_EQ(drag.buttonDown(game, kSun, window(272, 104)), Press::PickedUp);
+    drag.moveTo(game, kBareDial, window(200, 120));
+    EXPECT_EQ(drag.buttonDown(game, kBareDial, window(200, 120)), Press::Nothing);
+    EXPECT_FALSE(drag.isActive());
+    EXPECT_EQ(game.stato().punti, 0);
+}
+
+TEST_P(CarryTest, APressOffTheSunPicksNothingUp) {
+    EXPECT_EQ(drag.buttonDown(game, kAnswer, window(228, 284)), Press::Nothing);
+    EXPECT_FALSE(drag.buttonUp(game, kAnswer, window(228, 284)));
+    EXPECT_FALSE(drag.isActive());
+}
+
+std::string carryName(const ::testing::TestParamInfo<Carry>& param) {
+    return param.param == Carry::Drag ? "Dragged" : "WithTwoClicks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Carries, CarryTest, ::testing::Values(Carry::Drag, Carry::TwoClicks),
+                         carryName);
 
 }  // namespace
 }  // namespace quartigiro

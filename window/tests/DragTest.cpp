@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "Artwork.h"
@@ -62,13 +64,26 @@ struct DragCase {
     friend std::ostream& operator<<(std::ostream& out, const DragCase& c) { return out << c.what; }
 };
 
-class DragAndDrop : public DragTest, public ::testing::WithParamInterface<DragCase> {};
+// The sun carried by a drag, or with two clicks: a click on it picks it up, it follows the
+// pointer with no button held, and the next click puts it down.
+enum class Carry { Drag, TwoClicks };
+
+class DragAndDrop : public DragTest,
+                    public ::testing::WithParamInterface<std::tuple<Carry, DragCase>> {};
 
 TEST_P(DragAndDrop, EndsAsTheSurfaceUnderThePointerSays) {
-    const DragCase& c = GetParam();
+    const auto& [carry, c] = GetParam();
+    form.setTwoClickCarry(carry == Carry::TwoClicks);
     press(kStartSun);
+    if (carry == Carry::TwoClicks) {
+        release(kStartSun);
+        EXPECT_EQ(pointer(), Pointer::Sun) << "picked up by the click";
+    }
     for (const QPoint& p : c.path) {
         moveTo(p);
+    }
+    if (carry == Carry::TwoClicks) {
+        press(c.path.back());
     }
     release(c.path.back());
 
@@ -79,54 +94,64 @@ TEST_P(DragAndDrop, EndsAsTheSurfaceUnderThePointerSays) {
     EXPECT_EQ(e().Image1[2].visible, c.startSunShows);
     EXPECT_EQ(e().Image1[2].automaticDrag, c.startSunArmed);
     EXPECT_EQ(e().lnDopo.visible, c.greenHand);
-    EXPECT_EQ(pointer(), Pointer::Normal) << "the normal pointer comes back on release";
+    EXPECT_EQ(pointer(), Pointer::Normal) << "the normal pointer comes back on the drop";
     EXPECT_EQ(form.findChild<QLabel*>("lblPunti")->text(), QString::number(c.punti));
+}
+
+std::string carryName(const ::testing::TestParamInfo<std::tuple<Carry, DragCase>>& info) {
+    return (std::get<0>(info.param) == Carry::Drag ? "Dragged_" : "TwoClicks_") +
+           std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DragAndDrop,
-    ::testing::Values(
-        DragCase{"through the bare dial to the answer",
-                 {kBareDial, kNumeral5},
-                 1,
-                 true,
-                 false,
-                 false,
-                 false,
-                 true},
-        DragCase{"straight onto the answer", {kNumeral5}, 1, true, false, true, false, true},
-        DragCase{
-            "to the start numeral", {kBareDial, kNumeral2}, -1, false, true, true, true, false},
-        DragCase{"to a wrong numeral", {kBareDial, kNumeral8}, -1, false, true, true, true, false},
-        DragCase{"back onto the bare dial",
-                 {kBareDial, kBackground, kBareDial},
-                 0,
-                 false,
-                 true,
-                 true,
-                 true,
-                 false},
-        DragCase{
-            "onto the background", {kBareDial, kBackground}, 0, false, true, true, true, false},
-        DragCase{"onto the help box", {kBareDial, kHelpBox}, 0, false, true, true, true, false},
-        DragCase{"onto the frame", {kBareDial, kFrame}, 0, false, true, true, true, false},
-        DragCase{"onto a score label", {kBareDial, kScoreLabel}, 0, false, true, true, true, false},
-        DragCase{"onto a button across the dial",
-                 {kBareDial, kAggiorna},
-                 0,
-                 false,
-                 false,
-                 false,
-                 true,
-                 false},
-        DragCase{"onto a button across the background",
-                 {kBareDial, kBackground, kAggiorna},
-                 0,
-                 false,
-                 true,
-                 true,
-                 true,
-                 false}));
+    ::testing::Combine(
+        ::testing::Values(Carry::Drag, Carry::TwoClicks),
+        ::testing::Values(
+            DragCase{"through the bare dial to the answer",
+                     {kBareDial, kNumeral5},
+                     1,
+                     true,
+                     false,
+                     false,
+                     false,
+                     true},
+            DragCase{"straight onto the answer", {kNumeral5}, 1, true, false, true, false, true},
+            DragCase{
+                "to the start numeral", {kBareDial, kNumeral2}, -1, false, true, true, true, false},
+            DragCase{
+                "to a wrong numeral", {kBareDial, kNumeral8}, -1, false, true, true, true, false},
+            DragCase{"back onto the bare dial",
+                     {kBareDial, kBackground, kBareDial},
+                     0,
+                     false,
+                     true,
+                     true,
+                     true,
+                     false},
+            DragCase{
+                "onto the background", {kBareDial, kBackground}, 0, false, true, true, true, false},
+            DragCase{"onto the help box", {kBareDial, kHelpBox}, 0, false, true, true, true, false},
+            DragCase{"onto the frame", {kBareDial, kFrame}, 0, false, true, true, true, false},
+            DragCase{
+                "onto a score label", {kBareDial, kScoreLabel}, 0, false, true, true, true, false},
+            DragCase{"onto a button across the dial",
+                     {kBareDial, kAggiorna},
+                     0,
+                     false,
+                     false,
+                     false,
+                     true,
+                     false},
+            DragCase{"onto a button across the background",
+                     {kBareDial, kBackground, kAggiorna},
+                     0,
+                     false,
+                     true,
+                     true,
+                     true,
+                     false})),
+    carryName);
 
 TEST_F(DragTest, ThePointerIsTheSunOverTheDialAndACloudOffIt) {
     EXPECT_EQ(pointer(), Pointer::Normal);

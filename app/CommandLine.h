@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quartigiro {
+
+// What the command line asks of this run. The choices hold for this run only and are never
+// saved: a grown-up's saved settings stay as they were.
+struct CommandLine {
+    enum class Answer {
+        Play,     // start the game with the choices below
+        Help,     // print `text` on standard output and end with status 0
+        Version,  // as Help
+        Mistake,  // print `text` on standard error and end with status 2
+    };
+
+    Answer answer = Answer::Play;
+    QString text;
+    bool kiosk = false;
+    bool mute = false;
+    bool voice = false;
+    bool twoClicks = false;
+
+    // Reads the program's arguments, the program's name first. Qt takes its own options (such
+    // as -platform) out of the arguments when the QApplication is built; before that they are
+    // read as unknown, which only the arguments Qt has left can tell apart from a mistake.
+    // Needs no QCoreApplication: --help and --version are answered before there is one.
+    static CommandLine read(const QStringList& arguments);
+};
+
+// The exit status of a command line that could not be read, as getopt programs have it.
+inline constexpr int kCommandLineMistake = 2;
+
+}  // namespace quartigiro

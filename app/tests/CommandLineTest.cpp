@@ -1,0 +1,97 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace quartigiro {
+namespace {
+
+using Answer = CommandLine::Answer;
+
+// The choices are read even beside a mistake: before Qt has taken its own options out, they are
+// mistakes too, and whether the run is a kiosk must be known then.
+struct Case {
+    const char* what;
+    QStringList arguments;  // after the program's name
+    Answer answer;
+    bool kiosk = false;
+    bool mute = false;
+    bool voice = false;
+    bool twoClicks = false;
+    friend std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.what; }
+};
+
+class ReadingTheCommandLine : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ReadingTheCommandLine, GivesTheAnswerAndTheChoicesForThisRun) {
+    const Case& c = GetParam();
+    const CommandLine read =
+        CommandLine::read(QStringList{QStringLiteral("/usr/games/quartigiro")} + c.arguments);
+    EXPECT_EQ(read.answer, c.answer) << read.text.toStdString();
+    EXPECT_EQ(read.kiosk, c.kiosk);
+    EXPECT_EQ(read.mute, c.mute);
+    EXPECT_EQ(read.voice, c.voice);
+    EXPECT_EQ(read.twoClicks, c.twoClicks);
+}
+
+const auto S = [](const char* text) { return QString::fromUtf8(text); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingTheCommandLine,
+    ::testing::Values(
+        Case{"nothing: the game as saved", {}, Answer::Play},
+        Case{"--kiosk", {S("--kiosk")}, Answer::Play, true},
+        Case{"--mute", {S("--mute")}, Answer::Play, false, true},
+        Case{"--voice", {S("--voice")}, Answer::Play, false, false, true},
+        Case{"--two-clicks", {S("--two-clicks")}, Answer::Play, false, false, false, true},
+        Case{"all four",
+             {S("--two-clicks"), S("--voice"), S("--mute"), S("--kiosk")},
+             Answer::Play,
+             true,
+             true,
+             true,
+             true},
+        Case{"--help", {S("--help")}, Answer::Help}, Case{"-h", {S("-h")}, Answer::Help},
+        Case{"--help-all", {S("--help-all")}, Answer::Help},
+        Case{"--version", {S("--version")}, Answer::Version},
+        Case{"-v", {S("-v")}, Answer::Version},
+        Case{"--help after an option", {S("--kiosk"), S("--help")}, Answer::Help, true},
+        Case{"-reverse is not -r -e -v", {S("-reverse")}, Answer::Mistake},
+        Case{"an unknown option", {S("--kisok")}, Answer::Mistake},
+        Case{"an unknown option beside a known one",
+             {S("--kiosk"), S("--loud")},
+             Answer::Mistake,
+             true},
+        Case{"a value for an option that takes none",
+             {S("--mute=yes")},
+             Answer::Mistake,
+             false,
+             true},
+        Case{"a stray argument", {S("lesson.txt")}, Answer::Mistake}));
+
+TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
+    const QString help =
+        CommandLine::read({QStringLiteral("/usr/games/quartigiro"), QStringLiteral("--help")}).text;
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quartigiro [options]")))
+        << help.toStdString();
+    for (const char* option :
+         {"--kiosk", "--mute", "--voice", "--two-clicks", "--help", "--version"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
+    }
+}
+
+TEST(CommandLineTest, AMistakeNamesTheWordAndPointsToHelp) {
+    const QString said =
+        CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--kisok")}).text;
+    EXPECT_TRUE(said.contains(QStringLiteral("'kisok'"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("quartigiro --help"))) << said.toStdString();
+}
+
+TEST(CommandLineTest, VersionIsTheProjectsVersion) {
+    EXPECT_EQ(CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--version")}).text,
+              QStringLiteral("quartigiro " QUARTIGIRO_VERSION "\n"));
+}
+
+}  // namespace
+}  // namespace quartigiro

@@ -1,0 +1,71 @@
+#include "KioskWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QShortcut>
+
+#include "Artwork.h"
+#include "Form1.h"
+#include "GamePalette.h"
+
+namespace quartigiro {
+
+KioskWindow::KioskWindow(Form1& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), game_(game) {
+    setObjectName(QStringLiteral("KioskWindow"));
+    takeIn();
+    describe();
+    listenForGrownUps();
+}
+
+KioskWindow::~KioskWindow() {
+    // The game's window is not ours to delete.
+    game_.hide();
+    game_.setParent(nullptr);
+}
+
+void KioskWindow::takeIn() {
+    // The margins around the design are the window's own background.
+    setPalette(gamePalette());
+    setAutoFillBackground(true);
+    game_.setParent(this);
+    game_.lockForKiosk();
+    game_.show();
+    // As in its own window, the game's window holds the keys until GIOCA: the first Tab goes to
+    // GIOCA. Left alone, this window would give them to the first control in the round.
+    game_.setFocus();
+    // The window manager's close never reaches the game's window now; this one refuses it.
+    setWindowState(Qt::WindowFullScreen);
+}
+
+void KioskWindow::describe() {
+    setWindowTitle(game_.windowTitle());
+    setWindowIcon(applicationIcon());
+    setAccessibleName(game_.windowTitle());
+    setAccessibleDescription(QStringLiteral("Modalità chiosco: il gioco occupa tutto lo schermo."));
+}
+
+void KioskWindow::listenForGrownUps() {
+    auto* leave = new QShortcut(kLeaveChord, this);
+    // The one window there is: the chord works whatever has the keys.
+    leave->setContext(Qt::ApplicationShortcut);
+    connect(leave, &QShortcut::activated, this, [this] {
+        // Quitting closes every window first, and stops if one refuses.
+        grownUpLeaving_ = true;
+        QCoreApplication::quit();
+    });
+}
+
+void KioskWindow::resizeEvent(QResizeEvent* /*event*/) {
+    QRect place({}, game_.size());
+    place.moveCenter(rect().center());
+    game_.move(place.topLeft());
+}
+
+void KioskWindow::closeEvent(QCloseEvent* event) {
+    // Alt+F4 and the window manager's menu ask for a close: a child could, so it is refused.
+    // A window manager that then kills the program is beyond our reach.
+    event->setAccepted(grownUpLeaving_);
+}
+
+}  // namespace quartigiro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QWidget>
+
+namespace quartigiro {
+
+class Form1;
+
+// The game for a classroom: a window that fills the screen with the game's background and
+// holds the game's window, at its design size, in the middle. A child cannot leave it: ESCI and
+// the web link are gone, there is no context menu and the window manager's close is refused. A
+// grown-up leaves with kLeaveChord.
+//
+// The design is drawn as large as the screen allows by the scale the whole program is started
+// with (see app/KioskScale); here it is only centred.
+class KioskWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Three keys held at once, which a child's hand does not press by chance.
+    static inline const QKeySequence kLeaveChord{Qt::CTRL | Qt::ALT | Qt::Key_Q};
+
+    // Takes the game's window in and locks it; gives it back when destroyed.
+    explicit KioskWindow(Form1& game, QWidget* parent = nullptr);
+    ~KioskWindow() override;
+
+    KioskWindow(const KioskWindow&) = delete;
+    KioskWindow& operator=(const KioskWindow&) = delete;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void takeIn();
+    void describe();
+    void listenForGrownUps();
+
+    Form1& game_;
+    bool grownUpLeaving_ = false;
+};
+
+}  // namespace quartigiro
