@@ -2,9 +2,14 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 namespace quartigiro {
+
+bool showsFocusMark(const QWidget& control) {
+    return control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 void drawFocusMark(QPainter& painter, const QRect& area, int dot, int inset, const QColor& ink) {
     const qreal ratio = painter.device()->devicePixelRatio();

@@ -4,8 +4,14 @@
 #include <QRect>
 
 class QPainter;
+class QWidget;
 
 namespace quartigiro {
+
+// Every control's focus mark follows one rule: the control with the focus wears it while the
+// player's last input in its window was a key. A press of the mouse, a finger or a pen hides every
+// mark until the next key, so a mouse player never sees one. The window keeps which came last.
+bool showsFocusMark(const QWidget& control);
 
 // The game's keyboard-focus mark: square dots with gaps as wide along the inside of `area`,
 // `inset` dots in from its edges. `area` is in the logical pixels of the painter's device, and a

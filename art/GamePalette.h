@@ -11,7 +11,7 @@ namespace colour {
 
 inline constexpr QRgb kWindow = qRgb(192, 255, 192);   // the window and the frame behind
 inline constexpr QRgb kHelpBox = qRgb(128, 255, 128);  // the help box's background
-inline constexpr QRgb kRedText = qRgb(255, 0, 0);      // the frame's caption, "90° in", counters
+inline constexpr QRgb kRedText = qRgb(255, 0, 0);      // the frame's caption, "90° in", the score
 inline constexpr QRgb kRedHand = qRgb(255, 0, 0);      // lnLunga and the hub Shape1
 inline constexpr QRgb kGreenHand = qRgb(0, 255, 0);    // lnDopo
 inline constexpr QRgb kGiocaFace = qRgb(0, 255, 0);    // the buttons' faces

@@ -42,7 +42,7 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
         ring(1, face_, colours.color(QPalette::Dark));
     }
     painter.restore();
-    if (hasFocus()) {
+    if (showsFocusMark(*this)) {
         // A dotted rectangle one line in from the border's two, its dots a line wide.
         drawFocusMark(painter, rect(), 1, 3, colours.color(QPalette::ButtonText));
     }

@@ -84,7 +84,7 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             if (isDragging() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                putBack();
+                putSunBack();
                 return true;
             }
             return false;
@@ -101,7 +101,7 @@ void DragController::setTwoClicks(bool on) {
     if (carry == session_.carry()) {
         return;
     }
-    putBack();
+    putSunBack();
     session_.setCarry(carry);
 }
 
@@ -114,7 +114,7 @@ void DragController::press(QPointF windowPos) {
     holdMouse();
     showPointer();
     if (pressed == DragSession::Press::PutDown) {
-        emit dropped(surface);
+        reportDrop(surface);
     }
 }
 
@@ -132,18 +132,27 @@ void DragController::release(QPointF windowPos) {
     holdMouse();
     showPointer();
     if (putDown) {
-        emit dropped(surface);
+        reportDrop(surface);
     }
 }
 
-// Escape, as it ends a keyboard carry. The release that follows finds no drag.
-void DragController::putBack() {
+void DragController::reportDrop(Surface surface) {
+    if (surface.kind == Surface::Kind::NumeralTarget) {
+        emit droppedOnNumeral();
+    } else {
+        emit droppedElsewhere();
+    }
+}
+
+// Escape, as it ends a keyboard carry, and a change of how the sun is carried. The release that
+// follows finds no drag.
+void DragController::putSunBack() {
     bool wasDragging = false;
     host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
     holdMouse();
     showPointer();
     if (wasDragging) {
-        emit putBackByEscape();
+        emit putBack();
     }
 }
 

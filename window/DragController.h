@@ -41,10 +41,12 @@ public:
     void setTwoClicks(bool on);
 
 signals:
-    // A drag ended with a drop on `surface`.
-    void dropped(quartigiro::Surface surface);
-    // Escape ended a drag: the sun is back on its start.
-    void putBackByEscape();
+    // A drag or a carry ended with the sun put down on a numeral.
+    void droppedOnNumeral();
+    // A drag or a carry ended with the sun put down anywhere else.
+    void droppedElsewhere();
+    // Escape, or a change of how the sun is carried, ended a drag: the sun is back on its start.
+    void putBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +56,8 @@ private:
     void move(QPointF windowPos);
     void release(QPointF windowPos);
     void cancel();
-    void putBack();
+    void reportDrop(Surface surface);
+    void putSunBack();
     void showPointer();
     void holdMouse();
 

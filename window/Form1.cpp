@@ -18,8 +18,11 @@
 #include "GamePalette.h"
 #include "HelpText.h"
 #include "KeyboardController.h"
+#include "LastInput.h"
 #include "LinkWidget.h"
+#include "Narrator.h"
 #include "PictureWidget.h"
+#include "SpokenText.h"
 #include "WindowFrame.h"
 
 namespace quartigiro {
@@ -140,6 +143,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     setUpAccessibility();
     connectControls();
     createControllers();
+    connectNarrator();
     loadGame(webAddress);
     sizeAndPlace();
 }
@@ -262,15 +266,21 @@ void Form1::connectControls() {
 }
 
 void Form1::createControllers() {
+    new LastInput(*this);
     drag_ = new DragController(host_, Picture1, this, [this](QPointF p) { return surfaceAt(p); });
     keys_ = new KeyboardController(host_, Picture1);
-    connect(drag_, &DragController::dropped, this, [this](Surface surface) {
-        Picture1->announce(surface.kind == Surface::Kind::NumeralTarget
-                               ? DialWidget::Announcement::Outcome
-                               : DialWidget::Announcement::PutBack);
-    });
-    connect(drag_, &DragController::putBackByEscape, this,
-            [this] { Picture1->announce(DialWidget::Announcement::PutBack); });
+}
+
+// What the controllers report, heard as the game now shows it. GIOCA and AGGIORNA tell the
+// narrator themselves.
+void Form1::connectNarrator() {
+    narrator_ = new Narrator(game().elementi(), Picture1);
+    connect(drag_, &DragController::droppedOnNumeral, narrator_, &Narrator::outcome);
+    // A drop off the numerals puts the sun back, or leaves it hidden, which says nothing.
+    connect(drag_, &DragController::droppedElsewhere, narrator_, &Narrator::putBack);
+    connect(drag_, &DragController::putBack, narrator_, &Narrator::putBack);
+    connect(keys_, &KeyboardController::droppedOnNumeral, narrator_, &Narrator::outcome);
+    connect(keys_, &KeyboardController::putBack, narrator_, &Narrator::putBack);
 }
 
 void Form1::loadGame(const QString& webAddress) {
@@ -334,7 +344,7 @@ void Form1::gioca() {
                           static_cast<float>(width());
     keys_->cancel();
     host_.play([fattore](Game& game) { game.gioca(fattore); });
-    Picture1->announce(DialWidget::Announcement::Question);
+    narrator_->question();
     // The question is answered on the dial: the keys go there at once.
     Picture1->setFocus(Qt::OtherFocusReason);
 }
@@ -342,11 +352,12 @@ void Form1::gioca() {
 void Form1::aggiorna() {
     keys_->cancel();
     host_.play([](Game& game) { game.azzera(); });
-    Picture1->announce(DialWidget::Announcement::Keys);
+    narrator_->newGame();
 }
 
 void Form1::showModel() {
     const ElementModel& e = game().elementi();
+    offerDialToTab();
     Picture1->refresh();
     imgHappy->setVisible(e.imgHappy.visible);
     imgNo->setVisible(e.imgNo.visible);
@@ -365,6 +376,16 @@ void Form1::showModel() {
         lblHelp->setText(QString::fromStdString(helpShown_));
     }
     showLink();
+}
+
+// Until GIOCA the dial holds nothing to carry and no numeral to read out: it takes the focus only
+// while a question is open, so that neither Tab nor a screen reader stops on an empty clock.
+void Form1::offerDialToTab() {
+    const bool asking = startPosition(game().elementi()).has_value();
+    Picture1->setFocusPolicy(asking ? Qt::StrongFocus : Qt::NoFocus);
+    if (!asking && Picture1->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form1::placeCounters() {

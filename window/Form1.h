@@ -17,6 +17,7 @@ class CaptionFrame;
 class DragController;
 class KeyboardController;
 class LinkWidget;
+class Narrator;
 class PictureWidget;
 
 // The game's one window: the dial on the left, the instruction frame, the scoreboard and the
@@ -34,6 +35,10 @@ public:
     Form1(RandomSource& random, const QString& webAddress, QWidget* parent = nullptr);
 
     const Game& game() const { return host_.game(); }
+
+    // Says what happens in the game to a screen reader, and sends each sentence out to whoever
+    // listens to its spoken() signal.
+    Narrator& narrator() const { return *narrator_; }
 
     // What a drag finds at a point of the client area: the dial's own hit test on the dial, a
     // button or another control elsewhere, and the window background where there is no control
@@ -71,6 +76,7 @@ private:
     void setUpAccessibility();
     void connectControls();
     void createControllers();
+    void connectNarrator();
     void loadGame(const QString& webAddress);
     void sizeAndPlace();
 
@@ -78,6 +84,7 @@ private:
     void aggiorna();
     void showModel();
     void showLink();
+    void offerDialToTab();
     void placeCounters();
     void nameCounters();
     void openWebAddress();
@@ -106,6 +113,7 @@ private:
     LinkWidget* lblSito;
     DragController* drag_;
     KeyboardController* keys_;
+    Narrator* narrator_;
 };
 
 }  // namespace quartigiro

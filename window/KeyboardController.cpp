@@ -2,7 +2,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <optional>
 
 #include "DialWidget.h"
 
@@ -31,17 +30,15 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); })) {
-            dial_->announce(DialWidget::Announcement::PutBack);
+            emit putBack();
         }
     }
     return false;
 }
 
 bool KeyboardController::handleKey(int key) {
-    using Announcement = DialWidget::Announcement;
     bool acted = false;
-    // An arrow says nothing itself: the numeral reached is heard as the dial's new value.
-    std::optional<Announcement> said;
+    // An arrow reports nothing: the numeral reached is heard as the dial's new value.
     switch (key) {
         case Qt::Key_Right:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, +1); });
@@ -53,17 +50,18 @@ bool KeyboardController::handleKey(int key) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.drop(game); });
-            said = Announcement::Outcome;
+            if (acted) {
+                emit droppedOnNumeral();
+            }
             break;
         case Qt::Key_Escape:
             acted = carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); });
-            said = Announcement::PutBack;
+            if (acted) {
+                emit putBack();
+            }
             break;
         default:
             return false;
-    }
-    if (acted && said) {
-        dial_->announce(*said);
     }
     // Arrows never move the focus away from the dial, even with nothing to carry.
     return key == Qt::Key_Left || key == Qt::Key_Right || acted;

@@ -22,6 +22,12 @@ public:
     // Forgets a carried sun, as a new question or a new game does.
     void cancel();
 
+signals:
+    // Enter or Space dropped the carried sun on the numeral it was over.
+    void droppedOnNumeral();
+    // Escape, or the focus leaving the dial, put the carried sun back on its start.
+    void putBack();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,15 +6,6 @@ namespace quartigiro {
 
 LinkAccessible::LinkAccessible(LinkWidget* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
-QAccessibleInterface* LinkAccessible::create(const QString& className, QObject* object) {
-    if (className == QLatin1String(LinkWidget::staticMetaObject.className())) {
-        if (auto* link = qobject_cast<LinkWidget*>(object)) {
-            return new LinkAccessible(link);
-        }
-    }
-    return nullptr;
-}
-
 LinkWidget* LinkAccessible::link() const {
     return static_cast<LinkWidget*>(widget());
 }

@@ -13,10 +13,6 @@ class LinkAccessible : public QAccessibleWidget {
 public:
     explicit LinkAccessible(LinkWidget* link);
 
-    // The factory Qt asks for every object's interface: a LinkAccessible for a LinkWidget, none
-    // for anything else.
-    static QAccessibleInterface* create(const QString& className, QObject* object);
-
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 

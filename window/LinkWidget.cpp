@@ -1,25 +1,22 @@
 #include "LinkWidget.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "AccessibleFactory.h"
+#include "FocusMark.h"
 #include "LinkAccessible.h"
 
 namespace quartigiro {
 
 LinkWidget::LinkWidget(QWidget* parent) : QLabel(parent) {
+    installAccessible<LinkWidget, LinkAccessible>();
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     // Reachable with Tab, never by a click, so a click elsewhere keeps the focus where it is.
     setFocusPolicy(Qt::TabFocus);
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&LinkAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
 }
 
 void LinkWidget::activate() {
@@ -28,7 +25,7 @@ void LinkWidget::activate() {
 
 void LinkWidget::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (hasFocus()) {
+    if (showsFocusMark(*this)) {
         QStylePainter painter(this);
         QStyleOptionFocusRect option;
         option.initFrom(this);

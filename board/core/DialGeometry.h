@@ -69,8 +69,8 @@ constexpr TwipsPoint twipsOver(const NumeralTarget& target, DialPoint p) {
 
 DialRect rectOf(const DialPicture& picture);
 DialRect rectOf(const NumeralTarget& target);
-// The smallest rectangle holding every pixel a stretch of hand from a to b touches, round caps
-// and antialiasing included.
+// The smallest rectangle holding every pixel a stretch of hand from a to b touches: half the pen's
+// width on every side, which holds its flat ends at any angle, and a pixel of antialiasing.
 DialRect rectAround(DialPoint a, DialPoint b);
 // The same for a whole hand, whatever its end.
 DialRect rectOf(const Hand& hand);

@@ -1,33 +1,27 @@
 #include "DialAccessible.h"
 
 #include "DialWidget.h"
-#include "SpokenNotice.h"
+#include "Narrator.h"
 
 namespace quartigiro {
 
 DialAccessible::DialAccessible(DialWidget* dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
 
-QAccessibleInterface* DialAccessible::create(const QString& className, QObject* object) {
-    if (className == QLatin1String(DialWidget::staticMetaObject.className())) {
-        if (auto* dial = qobject_cast<DialWidget*>(object)) {
-            return new DialAccessible(dial);
-        }
-    }
-    if (className == QLatin1String(SpokenNotice::staticMetaObject.className())) {
-        if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
-            return new QAccessibleWidget(notice, QAccessible::Notification);
-        }
-    }
-    return nullptr;
-}
-
 const DialWidget* DialAccessible::dial() const {
     return static_cast<const DialWidget*>(widget());
 }
 
+// The dial's narrator is among its children.
+const Narrator* DialAccessible::narrator() const {
+    return dial()->findChild<const Narrator*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QString DialAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Description && !dial()->spokenText().isEmpty()) {
-        return dial()->spokenText();
+    if (t == QAccessible::Description) {
+        const Narrator* said = narrator();
+        if (said != nullptr && !said->sentence().isEmpty()) {
+            return said->sentence();
+        }
     }
     if (t == QAccessible::Value) {
         const QVariant value = currentValue();

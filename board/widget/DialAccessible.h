@@ -5,19 +5,16 @@
 namespace quartigiro {
 
 class DialWidget;
+class Narrator;
 
 // What assistive technology (a screen reader, over AT-SPI on Linux) learns about the dial: a dial
-// whose name is the widget's accessible name, whose description is the last sentence the game
-// said there (or the widget's own description, the keys, before any), and whose value is the
+// whose name is the widget's accessible name, whose description is the last sentence its narrator
+// said (or the widget's own description, the keys, before any), and whose value is the
 // numeral the sun is on, 1 to 12, with no bounds, as the numerals go round. The value is the
 // player's to change only through the game.
 class DialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit DialAccessible(DialWidget* dial);
-
-    // The factory Qt asks for every object's interface: a DialAccessible for a DialWidget, a
-    // notification for a SpokenNotice, none for anything else.
-    static QAccessibleInterface* create(const QString& className, QObject* object);
 
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
@@ -30,6 +27,7 @@ public:
 
 private:
     const DialWidget* dial() const;
+    const Narrator* narrator() const;
 };
 
 }  // namespace quartigiro

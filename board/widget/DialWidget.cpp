@@ -1,7 +1,6 @@
 #include "DialWidget.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AccessibleFactory.h"
 #include "Artwork.h"
 #include "DialAccessible.h"
 #include "FocusMark.h"
 #include "GamePalette.h"
-#include "SpokenNotice.h"
 #include "SpokenText.h"
 
 namespace quartigiro {
@@ -55,15 +54,11 @@ QRegion focusMarkRegion() {
 }  // namespace
 
 DialWidget::DialWidget(const ElementModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), shown_(model), notice_(new SpokenNotice(this)) {
+    : QWidget(parent), model_(model), shown_(model) {
+    installAccessible<DialWidget, DialAccessible>();
     setFixedSize(dial::kWidth, dial::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&DialAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
 }
 
 QRect DialWidget::toWidget(DialRect rect) {
@@ -97,18 +92,7 @@ void DialWidget::refresh() {
     if (!dirty.isEmpty()) {
         update(dirty);
     }
-    updateFocusPolicy();
-    notifyValue();
-}
-
-// Until GIOCA the dial holds nothing to carry and no numeral to read out: it takes the focus only
-// while a question is open, so that neither Tab nor a screen reader stops on an empty clock.
-void DialWidget::updateFocusPolicy() {
-    const bool asking = startPosition(model_).has_value();
-    setFocusPolicy(asking ? Qt::StrongFocus : Qt::NoFocus);
-    if (!asking && hasFocus()) {
-        window()->setFocus(Qt::OtherFocusReason);
-    }
+    followSun();
 }
 
 void DialWidget::setCarriedSun(std::optional<int> position) {
@@ -121,7 +105,7 @@ void DialWidget::setCarriedSun(std::optional<int> position) {
         }
     }
     carriedSun_ = position;
-    notifyValue();
+    followSun();
 }
 
 std::optional<int> DialWidget::sunPosition() const {
@@ -137,120 +121,24 @@ std::optional<int> DialWidget::sunPosition() const {
     return start;
 }
 
-void DialWidget::notifyValue() {
+void DialWidget::followSun() {
     const std::optional<int> position = sunPosition();
-    if (position == valueShown_) {
-        return;
-    }
-    valueShown_ = position;
-    // Unfocused, the value is read out with the rest of the dial as it takes the focus; an event
-    // now would have it said a second time right after.
-    if (!hasFocus()) {
-        return;
-    }
-    QAccessibleValueChangeEvent event(this, position ? QVariant(numeralAt(*position)) : QVariant());
-    QAccessible::updateAccessibility(&event);
-}
-
-void DialWidget::announce(Announcement what) {
-    QString text;
-    switch (what) {
-        case Announcement::Question:
-            text = questionText(model_);
-            break;
-        case Announcement::Outcome:
-            text = outcomeText(model_);
-            break;
-        case Announcement::PutBack:
-            text = putBackText(model_);
-            break;
-        case Announcement::Keys:
-            break;
-    }
-    if (text.isEmpty() && what != Announcement::Keys) {
-        return;
-    }
-    const bool changed = text != spoken_;
-    if (changed) {
-        spoken_ = text;
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    // The question is heard as the dial takes the focus after GIOCA. An outcome or a put-back
-    // changes nothing focused that every bridge reads out, so it is said aside too.
-    if (what == Announcement::Outcome || what == Announcement::PutBack) {
-        notice_->say(text, changed && hasFocus());
-    } else {
-        notice_->hide();
+    if (position != sunShown_) {
+        sunShown_ = position;
+        emit sunMoved();
     }
     if (!text.isEmpty()) {
         emit announced(what, text);
     }
 }
 
-void DialWidget::showEvent(QShowEvent* /*event*/) {
-    QWindow* input = window()->windowHandle();
-    if (input == watchedWindow_) {
-        return;
-    }
-    if (watchedWindow_) {
-        watchedWindow_->removeEventFilter(this);
-    }
-    watchedWindow_ = input;
-    if (input != nullptr) {
-        input->installEventFilter(this);
-    }
-}
-
-bool DialWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedWindow_) {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-                keyboardInput_ = true;
-                updateFocusMark();
-                break;
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::TouchBegin:
-            case QEvent::TabletPress:
-                keyboardInput_ = false;
-                updateFocusMark();
-                break;
-            default:
-                break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void DialWidget::focusInEvent(QFocusEvent* event) {
-    // Keys sent to a widget directly never pass the window, but their focus reason tells.
-    switch (event->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            keyboardInput_ = true;
-            break;
-        case Qt::MouseFocusReason:
-            keyboardInput_ = false;
-            break;
-        default:
-            break;
-    }
-    // Only the mark's edges change: no repaint of the whole dial, as QWidget would do.
-    updateFocusMark();
+// Only the mark's edges change: no repaint of the whole dial, as QWidget would do.
+void DialWidget::focusInEvent(QFocusEvent* /*event*/) {
+    update(focusMarkRegion());
 }
 
 void DialWidget::focusOutEvent(QFocusEvent* /*event*/) {
-    updateFocusMark();
-}
-
-void DialWidget::updateFocusMark() {
-    const bool shown = hasFocus() && keyboardInput_;
-    if (shown != focusMarkShown_) {
-        focusMarkShown_ = shown;
-        update(focusMarkRegion());
-    }
+    update(focusMarkRegion());
 }
 
 void DialWidget::preparePictures(qreal ratio) {
@@ -308,7 +196,7 @@ void DialWidget::paintEvent(QPaintEvent* event) {
         carried.visible = true;
         drawPicture(carried, sun_);
     }
-    if (focusMarkShown_) {
+    if (showsFocusMark(*this)) {
         paintFocusMark(painter);
     }
 }

@@ -3,9 +3,13 @@
 #include <QAccessible>
 #include <QtGlobal>
 
+#include "AccessibleFactory.h"
+#include "NoticeAccessible.h"
+
 namespace quartigiro {
 
 SpokenNotice::SpokenNotice(QWidget* speaker) : QWidget(speaker) {
+    installAccessible<SpokenNotice, NoticeAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

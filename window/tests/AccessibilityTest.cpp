@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QtGlobal>
 #include <ostream>
 
+#include "Narrator.h"
 #include "SpokenNotice.h"
 #include "WindowFixture.h"
 
@@ -262,6 +264,39 @@ TEST_F(AccessibilityTest, TheTextsFollowTheScoreAndTheFaceTheGameShows) {
         EXPECT_EQ(control<QLabel>("lblPunti")->text(),
                   QString::fromUtf8(expected).section(QLatin1Char(' '), -1).chopped(1));
     }
+}
+
+// A voice of the game's own hears what a screen reader hears, each sentence as it is said, from
+// the keys and the mouse alike; the steps of a carry and a new game are no sentences.
+TEST_F(AccessibilityTest, EverySentenceIsSentOutForAVoiceAsItIsSaid) {
+    QSignalSpy spoken(&form.narrator(), &Narrator::spoken);
+    ask(1, 5);
+    key(Qt::Key_Right);
+    key(Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i) {
+        key(Qt::Key_Right);
+    }
+    key(Qt::Key_Return);
+    ask(1, 2);
+    for (int i = 0; i < 2; ++i) {
+        press(middleOfSun(2));
+        moveTo(onDial(200, 120));
+        moveTo({340, 300});
+        release({340, 300});
+    }
+    click("Command2");
+    QStringList said;
+    for (const QList<QVariant>& signal : spoken) {
+        said << signal.at(0).toString();
+    }
+    EXPECT_EQ(said, (QStringList{QStringLiteral("Il sole è sul 5. Giralo di un quarto di giro in "
+                                                "senso orario."),
+                                 QStringLiteral("Il sole è tornato sul 5."),
+                                 QStringLiteral("Giusto! Punteggio 1."),
+                                 QStringLiteral("Il sole è sul 2. Giralo di un quarto di giro in "
+                                                "senso orario."),
+                                 QStringLiteral("Il sole è tornato sul 2."),
+                                 QStringLiteral("Il sole è tornato sul 2.")}));
 }
 
 }  // namespace
