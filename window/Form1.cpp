@@ -262,7 +262,6 @@ void Form1::connectControls() {
             [this] { host_.play([](Game& game) { game.pointerOverLink(); }); });
     connect(lblSito, &LinkWidget::clicked, this, &Form1::openWebAddress);
     connect(&host_, &GameHost::changed, this, &Form1::showModel);
-    connect(Picture1, &DialWidget::announced, this, &Form1::announced);
 }
 
 void Form1::createControllers() {

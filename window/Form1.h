@@ -52,11 +52,6 @@ public:
     // child cannot leave the game; the rest of the window stays as it is.
     void lockForKiosk();
 
-signals:
-    // What a screen reader hears next, after what the player just did: the question after GIOCA,
-    // the outcome after a drop, the put-back sentence.
-    void announced(quartigiro::DialWidget::Announcement what, const QString& sentence);
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -17,7 +17,7 @@ GameFeedback::GameFeedback(Form1& window, Settings& settings) : QObject(&window)
             voice_.setOn(on);
         }
     });
-    connect(&window, &Form1::announced, this, &GameFeedback::heard);
+    connect(&window.narrator(), &Narrator::spoken, this, &GameFeedback::heard);
 }
 
 void GameFeedback::start() {
@@ -38,17 +38,16 @@ bool GameFeedback::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void GameFeedback::heard(DialWidget::Announcement what, const QString& sentence) {
+void GameFeedback::heard(Narration what, const QString& sentence) {
     switch (what) {
-        case DialWidget::Announcement::Outcome:
+        case Narration::Outcome:
             // Right or wrong as the window shows it: the happy face.
             sounds_.play(window_.game().elementi().imgHappy.visible ? Cue::Right : Cue::Wrong);
             break;
-        case DialWidget::Announcement::PutBack:
+        case Narration::PutBack:
             sounds_.play(Cue::PutBack);
             break;
-        case DialWidget::Announcement::Question:
-        case DialWidget::Announcement::Keys:
+        case Narration::Question:
             break;
     }
     voice_.say(sentence);

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "DialWidget.h"
+#include "Narrator.h"
 #include "Sounds.h"
 #include "Voice.h"
 
@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void heard(DialWidget::Announcement what, const QString& sentence);
+    void heard(Narration what, const QString& sentence);
 
     Form1& window_;
     Sounds sounds_;

@@ -127,9 +127,6 @@ void DialWidget::followSun() {
         sunShown_ = position;
         emit sunMoved();
     }
-    if (!text.isEmpty()) {
-        emit announced(what, text);
-    }
 }
 
 // Only the mark's edges change: no repaint of the whole dial, as QWidget would do.

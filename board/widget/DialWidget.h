@@ -38,10 +38,6 @@ signals:
     // sunPosition() changed.
     void sunMoved();
 
-signals:
-    // A sentence was announced: what a screen reader hears next, for whatever else says it.
-    void announced(quartigiro::DialWidget::Announcement what, const QString& sentence);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -18,17 +18,17 @@ Narrator::Narrator(const ElementModel& model, DialWidget* dial)
 // The question changes the description of the dial as it takes the focus, which every bridge
 // reads out: it is not said aside.
 void Narrator::question() {
-    say(questionText(model_), false);
+    say(Narration::Question, questionText(model_), false);
 }
 
 // An outcome or a put-back changes nothing focused that every bridge reads out, so it is said
 // aside too.
 void Narrator::outcome() {
-    say(outcomeText(model_), true);
+    say(Narration::Outcome, outcomeText(model_), true);
 }
 
 void Narrator::putBack() {
-    say(putBackText(model_), true);
+    say(Narration::PutBack, putBackText(model_), true);
 }
 
 void Narrator::newGame() {
@@ -41,7 +41,7 @@ void Narrator::newGame() {
 }
 
 // A sentence that has nothing to say leaves the last one in place.
-void Narrator::say(const QString& sentence, bool aside) {
+void Narrator::say(Narration what, const QString& sentence, bool aside) {
     if (sentence.isEmpty()) {
         return;
     }
@@ -56,7 +56,7 @@ void Narrator::say(const QString& sentence, bool aside) {
     } else {
         notice_->hide();
     }
-    emit spoken(sentence);
+    emit spoken(what, sentence);
 }
 
 void Narrator::tellValue() {

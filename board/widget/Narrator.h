@@ -8,6 +8,10 @@
 namespace quartigiro {
 
 class DialWidget;
+
+// What a sentence the narrator says is about, for a listener that answers each kind its own way
+// (a sound for an outcome, another for a put-back).
+enum class Narration { Question, Outcome, PutBack };
 class SpokenNotice;
 
 // The one place that turns what just happened in the game into what the player hears. Told what
@@ -38,10 +42,10 @@ public:
 
 signals:
     // A sentence the player should hear now, even the same one twice.
-    void spoken(const QString& sentence);
+    void spoken(quartigiro::Narration what, const QString& sentence);
 
 private:
-    void say(const QString& sentence, bool aside);
+    void say(Narration what, const QString& sentence, bool aside);
     void tellValue();
 
     const ElementModel& model_;

@@ -287,7 +287,7 @@ TEST_F(AccessibilityTest, EverySentenceIsSentOutForAVoiceAsItIsSaid) {
     click("Command2");
     QStringList said;
     for (const QList<QVariant>& signal : spoken) {
-        said << signal.at(0).toString();
+        said << signal.at(1).toString();
     }
     EXPECT_EQ(said, (QStringList{QStringLiteral("Il sole è sul 5. Giralo di un quarto di giro in "
                                                 "senso orario."),
