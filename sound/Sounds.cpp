@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "EndThread.h"
+#include "ServiceThread.h"
 
 #include "SoundPlayer.h"
 
@@ -21,12 +21,8 @@ void Sounds::start() {
     if (thread_ != nullptr) {
         return;
     }
-    thread_ = new QThread;
-    thread_->setObjectName(QStringLiteral("sounds"));
     player_ = new SoundPlayer;
-    player_->moveToThread(thread_);
-    connect(thread_, &QThread::finished, player_, &QObject::deleteLater);
-    thread_->start();
+    thread_ = startServiceThread(player_, QStringLiteral("sounds"));
     QMetaObject::invokeMethod(player_, &SoundPlayer::open, Qt::QueuedConnection);
 }
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 
-#include "EndThread.h"
+#include "ServiceThread.h"
 #include "SpeechClient.h"
 
 namespace quartigiro {
@@ -29,12 +29,8 @@ void Voice::start() {
     if (thread_ != nullptr) {
         return;
     }
-    thread_ = new QThread;
-    thread_->setObjectName(QStringLiteral("voice"));
     client_ = new SpeechClient;
-    client_->moveToThread(thread_);
-    connect(thread_, &QThread::finished, client_, &QObject::deleteLater);
-    thread_->start();
+    thread_ = startServiceThread(client_, QStringLiteral("voice"));
     if (on_) {
         QMetaObject::invokeMethod(client_, &SpeechClient::start, Qt::QueuedConnection);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Artwork.h"
+#include "ClockwiseFromTwo.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -15,14 +16,9 @@ namespace {
 
 using testing::WindowFixture;
 
-// Window points of the places a drag goes through, with the question "clockwise from 2" open:
-// the sun sits on 2 and the answer is 5.
-constexpr QPoint kStartSun = WindowFixture::onDial(272, 104);
-constexpr QPoint kBareDial = WindowFixture::onDial(200, 120);
-constexpr QPoint kNumeral5 = WindowFixture::onDial(224, 276);
-constexpr QPoint kNumeral2 = WindowFixture::onDial(276, 108);  // under the start sun
-constexpr QPoint kNumeral8 = WindowFixture::onDial(56, 228);
-constexpr QPoint kBackground{340, 300};
+using namespace testing::clockwise_from_two;
+
+// More window points a drag goes through: the other controls.
 constexpr QPoint kFrame{354, 108};
 constexpr QPoint kHelpBox{200, 420};
 constexpr QPoint kAggiorna{388, 260};

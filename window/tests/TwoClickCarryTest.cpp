@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointingDevice>
 
+#include "ClockwiseFromTwo.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -12,11 +13,7 @@ namespace {
 
 using testing::WindowFixture;
 
-// With "clockwise from 2" open: the sun sits on 2 and the answer is 5.
-constexpr QPoint kStartSun = WindowFixture::onDial(272, 104);
-constexpr QPoint kBareDial = WindowFixture::onDial(200, 120);
-constexpr QPoint kNumeral5 = WindowFixture::onDial(224, 276);
-constexpr QPoint kBackground{340, 300};
+using namespace testing::clockwise_from_two;
 
 class TwoClickCarryTest : public WindowFixture {
 protected:

@@ -1,4 +1,4 @@
-#include "EndThread.h"
+#include "ServiceThread.h"
 
 #include <QThread>
 #include <mutex>
@@ -14,6 +14,15 @@ std::mutex leftMutex;
 std::vector<QThread*> leftBehind;
 
 }  // namespace
+
+QThread* startServiceThread(QObject* worker, const QString& name) {
+    auto* thread = new QThread;
+    thread->setObjectName(name);
+    worker->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread->start();
+    return thread;
+}
 
 void endThread(QThread* thread) {
     thread->quit();

@@ -1,8 +1,15 @@
 #pragma once
 
+class QObject;
+class QString;
 class QThread;
 
 namespace quartigiro {
+
+// Starts a thread of its own, named `name`, for a client of the sound or speech server, so that a
+// server that hangs holds that thread and never the window's. `worker` (which has no parent)
+// moves there and is deleted as the thread ends.
+QThread* startServiceThread(QObject* worker, const QString& name);
 
 // Ends a thread of the sound or the voice as the game ends: asks its event loop to stop and waits
 // a little. A thread stuck for good in a call to a hung server is left behind instead, still
