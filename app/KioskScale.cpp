@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ScopedVariable.h"
+
 namespace quartigiro {
 
 namespace {
@@ -29,6 +31,10 @@ void scaleForKiosk(int argc, char* argv[], QSize design) {
     }
     QSizeF screen;
     {
+        // The measuring start asks the desktop's portal nothing: Qt 6.5 and later ask it as the
+        // platform starts and free the question only when its answer comes, after this start is
+        // gone.
+        const ScopedVariable noPortal("QT_NO_XDG_DESKTOP_PORTAL", "1");
         // Qt takes its own options out of the arguments it is given: a copy, for the real start.
         std::vector<char*> arguments(argv, argv + argc);
         arguments.push_back(nullptr);

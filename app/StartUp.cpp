@@ -15,6 +15,8 @@
 #include "GameFeedback.h"
 #include "KioskScale.h"
 #include "KioskWindow.h"
+#include "ScopedVariable.h"
+#include "SessionBusLookup.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
 #include "SingleInstance.h"
@@ -113,7 +115,15 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     if (kiosk) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
+    std::optional<ScopedVariable> noPortal;
+    if (!sessionBusCanBeFound()) {
+        // Qt 6.5 and later ask the desktop's portal over the session bus as the platform starts.
+        // With no bus to find, that question would have libdbus launch one, forking beside the
+        // threads already running, and would never be answered.
+        noPortal.emplace("QT_NO_XDG_DESKTOP_PORTAL", "1");
+    }
     QApplication app(argc, argv);
+    noPortal.reset();
     releaseStartUpMessages();
     // Qt has taken its own options out: whatever is left unknown is a mistake.
     const CommandLine request = CommandLine::read(QCoreApplication::arguments());

@@ -1,5 +1,7 @@
 #include "ServiceThread.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <mutex>
 #include <vector>
@@ -11,7 +13,9 @@ namespace {
 constexpr int kEndWaitMs = 500;
 
 std::mutex leftMutex;
-std::vector<QThread*> leftBehind;
+// Never destroyed: the threads it holds may still run while the process ends, and a leak checker
+// looks for them after static objects are gone.
+auto* const leftBehind = new std::vector<QThread*>;
 
 }  // namespace
 
@@ -19,19 +23,28 @@ QThread* startServiceThread(QObject* worker, const QString& name) {
     auto* thread = new QThread;
     thread->setObjectName(name);
     worker->moveToThread(thread);
-    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     thread->start();
     return thread;
 }
 
-void endThread(QThread* thread) {
-    thread->quit();
+void endThread(QThread* thread, QObject* worker) {
+    // The worker goes on its own thread while its event loop still runs: Qt Multimedia's objects
+    // hand parts of themselves to deleteLater() as they are destroyed, and those must be deleted
+    // too before the loop ends, or they outlive the thread that owns them.
+    QMetaObject::invokeMethod(
+        worker,
+        [worker] {
+            delete worker;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
     if (thread->wait(kEndWaitMs)) {
         delete thread;
         return;
     }
     const std::lock_guard lock(leftMutex);
-    leftBehind.push_back(thread);
+    leftBehind->push_back(thread);
 }
 
 }  // namespace quartigiro

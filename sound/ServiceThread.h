@@ -8,13 +8,13 @@ namespace quartigiro {
 
 // Starts a thread of its own, named `name`, for a client of the sound or speech server, so that a
 // server that hangs holds that thread and never the window's. `worker` (which has no parent)
-// moves there and is deleted as the thread ends.
+// moves there; endThread() deletes it.
 QThread* startServiceThread(QObject* worker, const QString& name);
 
-// Ends a thread of the sound or the voice as the game ends: asks its event loop to stop and waits
-// a little. A thread stuck for good in a call to a hung server is left behind instead, still
-// known to the program (so no leak checker takes it for lost), and ends with the process:
+// Ends a thread of the sound or the voice as the game ends: has it delete `worker` and stop, and
+// waits a little. A thread stuck for good in a call to a hung server is left behind instead,
+// still known to the program (so no leak checker takes it for lost), and ends with the process:
 // destroying a running thread would abort the program, and waiting for it would freeze its end.
-void endThread(QThread* thread);
+void endThread(QThread* thread, QObject* worker);
 
 }  // namespace quartigiro

@@ -14,7 +14,7 @@ Sounds::~Sounds() {
     if (thread_ == nullptr) {
         return;
     }
-    endThread(thread_);
+    endThread(thread_, player_);
 }
 
 void Sounds::start() {

@@ -22,7 +22,7 @@ Voice::~Voice() {
     if (thread_ == nullptr) {
         return;
     }
-    endThread(thread_);
+    endThread(thread_, client_);
 }
 
 void Voice::start() {
