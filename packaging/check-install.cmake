@@ -1,15 +1,16 @@
 # Installs the build into a scratch root, as a package build does, and checks that a desktop would
-# find everything: the program where Debian keeps games, the menu entry and the D-Bus service that
-# start it, the software-centre data, an icon at every size a theme looks up, the manual page and
-# the changelog, and nothing stray beside them.
+# find everything: the program where Debian keeps games, its sound module, the menu entry and the
+# D-Bus service that start it, the software-centre data, an icon at every size a theme looks up, the
+# manual page and the changelog, and nothing stray beside them.
 #
 #   cmake -DBUILD_DIR=<build> -DDESTDIR=<scratch root> -DPREFIX=<absolute prefix>
-#         -DAPP_ID=<reverse-DNS id> -DPACKAGE_NAME=<package> [-DCONFIG=<config>]
+#         -DAPP_ID=<reverse-DNS id> -DPACKAGE_NAME=<package>
+#         -DSOUND_MODULE=<the sound module, under the prefix> [-DCONFIG=<config>]
 #         -P check-install.cmake
 #
 # The scratch root is emptied first and left in place for the checks that run after this one.
 
-foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME)
+foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULE)
     if(NOT ${required})
         message(FATAL_ERROR "check-install.cmake needs -D${required}=...")
     endif()
@@ -48,8 +49,8 @@ set(man_page share/man/man6/quartigiro.6.gz)
 set(changelog share/doc/${PACKAGE_NAME}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
-    ${program} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon} ${man_page}
-    ${changelog} share/doc/${PACKAGE_NAME}/copyright)
+    ${program} ${SOUND_MODULE} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon}
+    ${man_page} ${changelog} share/doc/${PACKAGE_NAME}/copyright)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -4,25 +4,31 @@
 
 #include "Form1.h"
 #include "Settings.h"
+#include "SoundLoader.h"
 
 namespace quartigiro {
 
-GameFeedback::GameFeedback(Form1& window, Settings& settings) : QObject(&window), window_(window) {
-    sounds_.setOn(settings.isOn(Choice::Sounds));
-    voice_.setOn(settings.isOn(Choice::Voice));
+GameFeedback::GameFeedback(Form1& window, Settings& settings)
+    : QObject(&window), window_(window), settings_(settings) {
     connect(&settings, &Settings::changed, this, [this](Choice choice, bool on) {
+        if (output_ == nullptr) {
+            return;
+        }
         if (choice == Choice::Sounds) {
-            sounds_.setOn(on);
+            output_->setSoundsOn(on);
         } else if (choice == Choice::Voice) {
-            voice_.setOn(on);
+            output_->setVoiceOn(on);
         }
     });
     connect(&window.narrator(), &Narrator::spoken, this, &GameFeedback::heard);
 }
 
+GameFeedback::~GameFeedback() = default;
+
 void GameFeedback::start() {
-    sounds_.start();
-    voice_.start();
+    if (output_ == nullptr) {
+        output_ = startSoundAndVoice(settings_.isOn(Choice::Sounds), settings_.isOn(Choice::Voice));
+    }
 }
 
 void GameFeedback::startAfterFirstFrame() {
@@ -39,18 +45,21 @@ bool GameFeedback::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameFeedback::heard(Narration what, const QString& sentence) {
+    if (output_ == nullptr) {
+        return;
+    }
     switch (what) {
         case Narration::Outcome:
             // Right or wrong as the window shows it: the happy face.
-            sounds_.play(window_.game().elementi().imgHappy.visible ? Cue::Right : Cue::Wrong);
+            output_->play(window_.game().elementi().imgHappy.visible ? Cue::Right : Cue::Wrong);
             break;
         case Narration::PutBack:
-            sounds_.play(Cue::PutBack);
+            output_->play(Cue::PutBack);
             break;
         case Narration::Question:
             break;
     }
-    voice_.say(sentence);
+    output_->say(sentence);
 }
 
 }  // namespace quartigiro

@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 #include "Narrator.h"
-#include "Sounds.h"
-#include "Voice.h"
+#include "SoundAndVoice.h"
 
 namespace quartigiro {
 
@@ -21,8 +21,10 @@ class GameFeedback : public QObject {
 public:
     // Both must outlive this.
     GameFeedback(Form1& window, Settings& settings);
+    ~GameFeedback() override;
 
-    // Opens the sound and speech services on threads of their own, now.
+    // Loads the sound module and opens the sound and speech services on threads of their own,
+    // now. Until then the game is silent.
     void start();
     // The same once the window has drawn its first frame: nothing of it belongs on the way there.
     void startAfterFirstFrame();
@@ -34,8 +36,8 @@ private:
     void heard(Narration what, const QString& sentence);
 
     Form1& window_;
-    Sounds sounds_;
-    Voice voice_;
+    Settings& settings_;
+    std::unique_ptr<SoundAndVoice> output_;
 };
 
 }  // namespace quartigiro
