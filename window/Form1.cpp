@@ -65,9 +65,12 @@ constexpr QRect kLblHelp{8, 352, 521, 121};
 // 12 pt = 16 px), so texts fit the pixel layout whatever the screen's dpi.
 QFont designFont(int pixelSize, bool bold) {
     // Looked up once: asking for a missing family on every font costs a fallback search each.
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
-                                      ? QStringLiteral("Verdana")
-                                      : QStringLiteral("DejaVu Sans");
+    // Among the installed families by name: hasFamily() would first run fontconfig's whole
+    // substitution for the name, a tenth of the start-up's instructions, to learn the same.
+    static const QString family =
+        QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
+            ? QStringLiteral("Verdana")
+            : QStringLiteral("DejaVu Sans");
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
