@@ -175,7 +175,14 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         hooks.beforeShow(form);
     }
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (!feedback.end()) {
+        // A thread stuck in a hung sound or speech server still runs in Qt's and the libraries'
+        // code: destroying their globals under it, as a normal exit does, could crash the exit.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace quartigiro

@@ -27,7 +27,7 @@ QThread* startServiceThread(QObject* worker, const QString& name) {
     return thread;
 }
 
-void endThread(QThread* thread, QObject* worker) {
+bool endThread(QThread* thread, QObject* worker) {
     // The worker goes on its own thread while its event loop still runs: Qt Multimedia's objects
     // hand parts of themselves to deleteLater() as they are destroyed, and those must be deleted
     // too before the loop ends, or they outlive the thread that owns them.
@@ -41,10 +41,11 @@ void endThread(QThread* thread, QObject* worker) {
         Qt::QueuedConnection);
     if (thread->wait(kEndWaitMs)) {
         delete thread;
-        return;
+        return true;
     }
     const std::lock_guard lock(leftMutex);
     leftBehind->push_back(thread);
+    return false;
 }
 
 }  // namespace quartigiro

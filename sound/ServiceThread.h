@@ -13,8 +13,9 @@ QThread* startServiceThread(QObject* worker, const QString& name);
 
 // Ends a thread of the sound or the voice as the game ends: has it delete `worker` and stop, and
 // waits a little. A thread stuck for good in a call to a hung server is left behind instead,
-// still known to the program (so no leak checker takes it for lost), and ends with the process:
-// destroying a running thread would abort the program, and waiting for it would freeze its end.
-void endThread(QThread* thread, QObject* worker);
+// still known to the program (so no leak checker takes it for lost), and false is returned: it
+// ends with the process, which must then end without destroying what that thread may still use.
+// Destroying a running thread would abort the program, and waiting for it would freeze its end.
+bool endThread(QThread* thread, QObject* worker);
 
 }  // namespace quartigiro

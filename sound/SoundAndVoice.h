@@ -22,6 +22,10 @@ public:
     virtual void play(Cue cue) = 0;
     // Says `sentence` if the voice is on, cutting off the one being said.
     virtual void say(const QString& sentence) = 0;
+    // Ends the sound and speech threads, waiting a little for each. False when one of them is
+    // stuck in a call to a hung server and goes on running: the process must then end without
+    // destroying Qt's and the libraries' globals, which that thread may still be using.
+    virtual bool end() = 0;
 };
 
 // The one function the sound module exports, by this unmangled name: starts the sound and speech

@@ -22,6 +22,12 @@ public:
     void setVoiceOn(bool on) override { voice_.setOn(on); }
     void play(Cue cue) override { sounds_.play(cue); }
     void say(const QString& sentence) override { voice_.say(sentence); }
+    bool end() override {
+        // Both, even when the first is stuck.
+        const bool voiceEnded = voice_.end();
+        const bool soundsEnded = sounds_.end();
+        return voiceEnded && soundsEnded;
+    }
 
 private:
     Sounds sounds_;

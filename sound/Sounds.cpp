@@ -1,6 +1,7 @@
 #include "Sounds.h"
 
 #include <QThread>
+#include <utility>
 
 #include "ServiceThread.h"
 
@@ -11,10 +12,15 @@ namespace quartigiro {
 Sounds::Sounds(QObject* parent) : QObject(parent) {}
 
 Sounds::~Sounds() {
+    end();
+}
+
+bool Sounds::end() {
     if (thread_ == nullptr) {
-        return;
+        return true;
     }
-    endThread(thread_, player_);
+    QThread* const thread = std::exchange(thread_, nullptr);
+    return endThread(thread, std::exchange(player_, nullptr));
 }
 
 void Sounds::start() {

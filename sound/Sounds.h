@@ -22,6 +22,9 @@ public:
     // Starts the sound thread and has it open the sound server. Call it once the window is on
     // the screen: nothing of it belongs on the way to the first frame.
     void start();
+    // Ends the sound thread, waiting a little; false if it is stuck and goes on running (see
+    // endThread()). Nothing plays after it.
+    bool end();
     // Plays `cue` if sounds are on and started; returns at once.
     void play(Cue cue);
     void setOn(bool on) { on_ = on; }

@@ -3,6 +3,7 @@
 #include <QThread>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "ServiceThread.h"
 #include "SpeechClient.h"
@@ -19,10 +20,15 @@ struct Voice::Mailbox {
 Voice::Voice(QObject* parent) : QObject(parent), mailbox_(std::make_shared<Mailbox>()) {}
 
 Voice::~Voice() {
+    end();
+}
+
+bool Voice::end() {
     if (thread_ == nullptr) {
-        return;
+        return true;
     }
-    endThread(thread_, client_);
+    QThread* const thread = std::exchange(thread_, nullptr);
+    return endThread(thread, std::exchange(client_, nullptr));
 }
 
 void Voice::start() {

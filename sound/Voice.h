@@ -22,6 +22,9 @@ public:
 
     // Starts the speech thread; nothing is opened before the voice is first switched on.
     void start();
+    // Ends the speech thread, waiting a little; false if it is stuck and goes on running (see
+    // endThread()). Nothing is said after it.
+    bool end();
     // Says `sentence` if the voice is on and started, cutting off the one being said.
     void say(const QString& sentence);
     void setOn(bool on);

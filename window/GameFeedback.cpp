@@ -31,6 +31,10 @@ void GameFeedback::start() {
     }
 }
 
+bool GameFeedback::end() {
+    return output_ == nullptr || output_->end();
+}
+
 void GameFeedback::startAfterFirstFrame() {
     window_.installEventFilter(this);
 }

@@ -28,6 +28,8 @@ public:
     void start();
     // The same once the window has drawn its first frame: nothing of it belongs on the way there.
     void startAfterFirstFrame();
+    // Ends the sound and speech threads; false if one is stuck for good (SoundAndVoice::end()).
+    bool end();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
