@@ -20,6 +20,7 @@
 #include "Settings.h"
 #include "SettingsMenu.h"
 #include "SingleInstance.h"
+#include "SoundLoader.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
 
@@ -162,7 +163,9 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // The grown-ups' menu, but not in a classroom's kiosk, where a child would reach it.
     const std::unique_ptr<SettingsMenu> menu =
         kiosk ? nullptr : std::make_unique<SettingsMenu>(settings, form);
-    GameFeedback feedback(form, settings);
+    GameFeedback feedback(
+        form, settings,
+        hooks.soundModule.isEmpty() ? soundModuleBesideProgram() : hooks.soundModule);
     const std::optional<HandOver> outcome = awaitHandOver(handOver, instance);
     if (outcome == HandOver::HandedOver) {
         return EXIT_SUCCESS;

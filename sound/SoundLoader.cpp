@@ -6,9 +6,13 @@
 
 namespace quartigiro {
 
-std::unique_ptr<SoundAndVoice> startSoundAndVoice(bool soundsOn, bool voiceOn) {
-    QLibrary module(QCoreApplication::applicationDirPath() +
-                    QStringLiteral("/" SOUND_MODULE_FROM_PROGRAM));
+QString soundModuleBesideProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" SOUND_MODULE_FROM_PROGRAM);
+}
+
+std::unique_ptr<SoundAndVoice> startSoundAndVoice(const QString& path, bool soundsOn,
+                                                  bool voiceOn) {
+    QLibrary module(path);
     // A thread of the module stuck in a hung server must find its code there until the end.
     module.setLoadHints(QLibrary::PreventUnloadHint);
     const auto start =

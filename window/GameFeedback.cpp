@@ -1,6 +1,7 @@
 #include "GameFeedback.h"
 
 #include <QEvent>
+#include <utility>
 
 #include "Form1.h"
 #include "Settings.h"
@@ -8,8 +9,8 @@
 
 namespace quartigiro {
 
-GameFeedback::GameFeedback(Form1& window, Settings& settings)
-    : QObject(&window), window_(window), settings_(settings) {
+GameFeedback::GameFeedback(Form1& window, Settings& settings, QString soundModule)
+    : QObject(&window), window_(window), settings_(settings), soundModule_(std::move(soundModule)) {
     connect(&settings, &Settings::changed, this, [this](Choice choice, bool on) {
         if (output_ == nullptr) {
             return;
@@ -27,7 +28,8 @@ GameFeedback::~GameFeedback() = default;
 
 void GameFeedback::start() {
     if (output_ == nullptr) {
-        output_ = startSoundAndVoice(settings_.isOn(Choice::Sounds), settings_.isOn(Choice::Voice));
+        output_ = startSoundAndVoice(soundModule_, settings_.isOn(Choice::Sounds),
+                                     settings_.isOn(Choice::Voice));
     }
 }
 

@@ -19,8 +19,8 @@ class GameFeedback : public QObject {
     Q_OBJECT
 
 public:
-    // Both must outlive this.
-    GameFeedback(Form1& window, Settings& settings);
+    // Both must outlive this. `soundModule`: the path of the sound module (SoundLoader.h).
+    GameFeedback(Form1& window, Settings& settings, QString soundModule);
     ~GameFeedback() override;
 
     // Loads the sound module and opens the sound and speech services on threads of their own,
@@ -39,6 +39,7 @@ private:
 
     Form1& window_;
     Settings& settings_;
+    QString soundModule_;
     std::unique_ptr<SoundAndVoice> output_;
 };
 
