@@ -182,7 +182,9 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     if (!feedback.end()) {
         // A thread stuck in a hung sound or speech server still runs in Qt's and the libraries'
         // code: destroying their globals under it, as a normal exit does, could crash the exit.
-        std::fflush(nullptr);
+        // Only our own streams are flushed: the stuck client holds the lock of its socket's.
+        std::fflush(stdout);
+        std::fflush(stderr);
         std::_Exit(status);
     }
     return status;

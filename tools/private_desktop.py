@@ -36,6 +36,7 @@ import os
 import re
 import shutil
 import signal
+import socket as sockets
 import subprocess
 import sys
 import tempfile
@@ -85,6 +86,16 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 # Lines of a log that say nothing about a failure: Xvfb names each display number it found taken.
 NOISE = re.compile(r"_XSERVTrans")
 LOG_LINES_SHOWN = 40
+
+
+def _accepts(path):
+    """Whether a server listens on the Unix socket at `path`: a connection is taken."""
+    with sockets.socket(sockets.AF_UNIX, sockets.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+        except OSError:
+            return False
+    return True
 
 
 class Adopted:
@@ -394,8 +405,8 @@ class PrivateDesktop:
 
     def start_speech_service(self):
         """speech-dispatcher of the desktop's own, speaking Italian with espeak-ng on the sound
-        server (start that first), named in `env` (SPEECHD_ADDRESS); returns once its socket is
-        there. Its log at the most detailed level is `speech-dispatcher.log` in the desktop."""
+        server (start that first), named in `env` (SPEECHD_ADDRESS); returns once it takes
+        connections. Its log at the most detailed level is `speech-dispatcher.log` in the desktop."""
         self.need("speech-dispatcher", "espeak-ng")
         config = os.path.join(self.home, "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", config)
@@ -414,7 +425,9 @@ class PrivateDesktop:
                              watch=True)
         self.logs["speech-dispatcher.log"] = os.path.join(logs, "speech-dispatcher.log")
         self.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
-        self.wait_for("the speech service's socket", lambda: os.path.exists(socket))
+        # The socket's file is there from bind(), before the service listens: until then a client
+        # is refused and spawns a service of its own.
+        self.wait_for("the speech service to take connections", lambda: _accepts(socket))
         return service
 
     # --- reading the X server -------------------------------------------------------------
