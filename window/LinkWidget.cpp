@@ -1,9 +1,12 @@
 #include "LinkWidget.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QtMath>
 
 #include "AccessibleFactory.h"
 #include "FocusMark.h"
@@ -11,7 +14,7 @@
 
 namespace quartigiro {
 
-LinkWidget::LinkWidget(QWidget* parent) : QLabel(parent) {
+LinkWidget::LinkWidget(QWidget* parent) : QWidget(parent) {
     installAccessible<LinkWidget, LinkAccessible>();
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -19,14 +22,37 @@ LinkWidget::LinkWidget(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
+QString LinkWidget::text() const {
+    return text_;
+}
+
+void LinkWidget::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    updateGeometry();
+    update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QSize LinkWidget::sizeHint() const {
+    // One line, as tall as the font's ascent and descent, rounded up to whole pixels.
+    const QFontMetricsF metrics(font());
+    return {qCeil(metrics.horizontalAdvance(text_)), qCeil(metrics.height())};
+}
+
 void LinkWidget::activate() {
     emit clicked();
 }
 
-void LinkWidget::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void LinkWidget::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    // On the baseline of a line that starts at the top left, to the subpixel.
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text_);
     if (showsFocusMark(*this)) {
-        QStylePainter painter(this);
         QStyleOptionFocusRect option;
         option.initFrom(this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
@@ -55,7 +81,7 @@ void LinkWidget::keyPressEvent(QKeyEvent* event) {
         activate();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quartigiro

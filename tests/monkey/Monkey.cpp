@@ -15,6 +15,7 @@
 #include "DialGeometry.h"
 #include "Draw.h"
 #include "Form1.h"
+#include "LinkWidget.h"
 
 namespace quartigiro::monkey {
 
@@ -35,7 +36,7 @@ Monkey::Monkey(Form1& form, SeededRandom& draws, std::uint64_t seed)
     gioca_ = control<QPushButton>("Command1");
     aggiorna_ = control<QPushButton>("Command2");
     esci_ = control<QPushButton>("Command3");
-    link_ = control<QLabel>("lblSito");
+    link_ = control<LinkWidget>("lblSito");
     lblTenta_ = control<QLabel>("lblTenta");
     lblPunti_ = control<QLabel>("lblPunti");
     pictures_ = {control<QWidget>("imgHappy"), control<QWidget>("imgNo"),

@@ -20,7 +20,8 @@ class QWindow;
 
 namespace quartigiro {
 class Form1;
-}
+class LinkWidget;
+}  // namespace quartigiro
 
 namespace quartigiro::monkey {
 
@@ -107,7 +108,7 @@ private:
     QPushButton* gioca_ = nullptr;
     QPushButton* aggiorna_ = nullptr;
     QPushButton* esci_ = nullptr;
-    QLabel* link_ = nullptr;
+    LinkWidget* link_ = nullptr;
     QLabel* lblTenta_ = nullptr;
     QLabel* lblPunti_ = nullptr;
     std::vector<QWidget*> pictures_;

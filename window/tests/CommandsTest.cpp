@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "LinkWidget.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -28,7 +29,7 @@ public slots:
 using CommandsTest = testing::WindowFixture;
 
 TEST_F(CommandsTest, TheLinkTurnsRedAndBoldUnderThePointerUntilItCrossesTheBackground) {
-    auto* link = control<QLabel>("lblSito");
+    auto* link = control<LinkWidget>("lblSito");
     auto isRedAndBold = [&] {
         return link->palette().color(QPalette::WindowText) == QColor(255, 0, 0) &&
                link->font().bold();
@@ -56,7 +57,7 @@ TEST_F(CommandsTest, AClickOnTheLinkOpensItsCaptionWithTheDesktopsBrowser) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, middleOf("lblSito"));
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened.front(), QUrl(QStringLiteral("https://www.example.org/quartigiro")));
-    EXPECT_EQ(browser.opened.front().toString(), control<QLabel>("lblSito")->text());
+    EXPECT_EQ(browser.opened.front().toString(), control<LinkWidget>("lblSito")->text());
 }
 
 TEST_F(CommandsTest, TheLinkOpensFromTheKeyboardToo) {
@@ -74,14 +75,14 @@ TEST_F(CommandsTest, AScreenReaderMeetsTheLinkAsALinkToItsAddressThatItsPressAct
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(control("lblSito"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->role(), QAccessible::Link);
-    EXPECT_EQ(link->text(QAccessible::Name), control<QLabel>("lblSito")->text());
+    EXPECT_EQ(link->text(QAccessible::Name), control<LinkWidget>("lblSito")->text());
     EXPECT_TRUE(link->state().focusable);
     QAccessibleActionInterface* actions = link->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_EQ(browser.opened.front().toString(), control<QLabel>("lblSito")->text());
+    EXPECT_EQ(browser.opened.front().toString(), control<LinkWidget>("lblSito")->text());
 }
 
 TEST_F(CommandsTest, GiocaTwiceDrawsAFreshQuestionAndCountsTwoAttempts) {

@@ -9,6 +9,7 @@
 
 #include "Artwork.h"
 #include "HelpText.h"
+#include "LinkWidget.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -77,7 +78,7 @@ TEST_F(Form1Test, ResizingMovesAndResizesNoControl) {
 TEST_F(Form1Test, StartsIdleWithTheHelpTheAddressAndBothCountersAtZero) {
     EXPECT_EQ(control<QLabel>("lblHelp")->text(), QString::fromUtf8(kHelpText));
     EXPECT_EQ(control<QLabel>("lblHelp")->text().size(), 732);
-    EXPECT_EQ(control<QLabel>("lblSito")->text(),
+    EXPECT_EQ(control<LinkWidget>("lblSito")->text(),
               QStringLiteral("https://www.example.org/quartigiro"));
     EXPECT_EQ(control<QLabel>("lblTenta")->text(), QStringLiteral("0"));
     EXPECT_EQ(control<QLabel>("lblPunti")->text(), QStringLiteral("0"));
