@@ -1,52 +1,74 @@
 #include "Artwork.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <QResource>
 #include <cmath>
+
+#include "SvgRaster.h"
 
 namespace quartigiro {
 
 namespace {
 
-QString resourcePath(Artwork artwork) {
+// The picture's file name without ".svg", as the art folder has it.
+QString pictureName(Artwork artwork) {
     switch (artwork) {
         case Artwork::Dial:
-            return QStringLiteral(":/art/dial.svg");
+            return QStringLiteral("dial");
         case Artwork::Sun:
-            return QStringLiteral(":/art/sun.svg");
+            return QStringLiteral("sun");
         case Artwork::Cloud:
-            return QStringLiteral(":/art/cloud.svg");
+            return QStringLiteral("cloud");
         case Artwork::Happy:
-            return QStringLiteral(":/art/happy.svg");
+            return QStringLiteral("happy");
         case Artwork::Sad:
-            return QStringLiteral(":/art/sad.svg");
+            return QStringLiteral("sad");
         case Artwork::Orario:
-            return QStringLiteral(":/art/orario.svg");
+            return QStringLiteral("orario");
         case Artwork::Antiorario:
-            return QStringLiteral(":/art/antiorario.svg");
+            return QStringLiteral("antiorario");
         case Artwork::Icon:
-            return QStringLiteral(":/art/icon.svg");
+            return QStringLiteral("icon");
         case Artwork::Icon16:
-            return QStringLiteral(":/art/icon-16.svg");
+            return QStringLiteral("icon-16");
     }
     return {};
+}
+
+QString svgPath(Artwork artwork) {
+    return QStringLiteral(":/art/%1.svg").arg(pictureName(artwork));
+}
+
+// The pictures the first frame shows, drawn at build time at the sizes of the usual screens
+// (`prerender_picture`): drawing them here costs more than a tenth of the start-up. The pixels are
+// shown straight from the program's file; any other size is drawn from the SVG.
+QImage prerendered(Artwork artwork, QSize deviceSize) {
+    const QResource resource(QStringLiteral(":/prerendered/%1-%2x%3.argb32")
+                                 .arg(pictureName(artwork))
+                                 .arg(deviceSize.width())
+                                 .arg(deviceSize.height()));
+    const qint64 bytesPerLine = qint64(deviceSize.width()) * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytesPerLine * deviceSize.height()) {
+        return {};
+    }
+    // Read-only: whoever paints on it gets a copy.
+    return QImage(resource.data(), deviceSize.width(), deviceSize.height(),
+                  static_cast<qsizetype>(bytesPerLine), QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap render(Artwork artwork, QSize logicalSize, qreal devicePixelRatio) {
     const QSize deviceSize(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
                            static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
-    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(resourcePath(artwork));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
+    QImage image = prerendered(artwork, deviceSize);
+    const bool drawnAhead = !image.isNull();
+    if (!drawnAhead) {
+        image = rasteriseSvg(svgPath(artwork), deviceSize);
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(image));
+    // A picture drawn here is handed over whole; one drawn ahead is copied out of the program.
+    return drawnAhead ? QPixmap::fromImage(image) : QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
