@@ -7,11 +7,11 @@
 // font database, and an application icon carries none.
 
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <cstdio>
+
+#include "SvgRaster.h"
 
 namespace {
 
@@ -50,17 +50,9 @@ int main(int argc, char* argv[]) {
                         .arg(args.at(2)));
     }
 
-    QSvgRenderer renderer(input);
-    if (!renderer.isValid()) {
+    const QImage image = quartigiro::rasteriseSvg(input, QSize(size, size));
+    if (image.isNull()) {
         return fail(QStringLiteral("cannot read '%1' as SVG").arg(input));
-    }
-
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(0, 0, size, size));
     }
     // Qt's SVG renderer skips what it does not support instead of failing; an empty result is the
     // only sign of that, and an invisible icon would otherwise ship unnoticed.
