@@ -11,6 +11,7 @@
 
 #include "ClockSeededRandom.h"
 #include "CommandLine.h"
+#include "DesignFont.h"
 #include "Form1.h"
 #include "GameFeedback.h"
 #include "KioskScale.h"
@@ -68,19 +69,28 @@ void followTwoClickCarry(Settings& settings, Form1& form) {
     });
 }
 
-// How long the start waits, once its window is built, for a session bus that has not answered its
-// claim yet. A bus answers in milliseconds; one that has not by then is stopped or overloaded, and
-// a child waiting for the window matters more than one game per session.
+// How long the start waits for a session bus to answer its claim to the name. A bus answers in
+// milliseconds; one that has not by then is stopped or overloaded, and a child waiting for the
+// window matters more than one game per session.
 constexpr std::chrono::milliseconds kBusPatience{1500};
 
-// The hand-over's outcome, waited for as long as it is worth waiting: a bus that does not answer
-// is given up on, and the start goes on as a game of its own (nullopt).
-std::optional<HandOver> awaitHandOver(std::future<HandOver>& handOver,
-                                      const SingleInstance& instance) {
-    if (handOver.wait_for(kBusPatience) == std::future_status::ready || instance.busAnswered()) {
-        return handOver.get();
+// The claim's answer, waited for as long as it is worth waiting: a bus that does not answer is
+// given up on, and the start goes on as a game of its own (nullopt).
+std::optional<HandOver> awaitClaim(std::future<HandOver>& claim) {
+    if (claim.wait_for(kBusPatience) == std::future_status::ready) {
+        return claim.get();
     }
     return std::nullopt;
+}
+
+// Ends the program at once, with no destructors: a thread is still inside Qt's or a library's
+// code (a hung sound or speech server, the font database being read), and destroying their
+// globals under it, as a normal exit does, could crash the exit. Only our own streams are
+// flushed: a stuck client may hold the lock of its socket's.
+[[noreturn]] void endNow(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }
 
 // One line on stderr where this start is a game of its own although a bus was there to ask.
@@ -116,8 +126,9 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     if (kiosk) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
+    const bool busToAsk = sessionBusCanBeFound();
     std::optional<ScopedVariable> noPortal;
-    if (!sessionBusCanBeFound()) {
+    if (!busToAsk) {
         // Qt 6.5 and later ask the desktop's portal over the session bus as the platform starts.
         // With no bus to find, that question would have libdbus launch one, forking beside the
         // threads already running, and would never be answered.
@@ -141,15 +152,33 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARTIGIRO_APP_ID));
     // A game already running in this desktop session comes to the front instead of a second one.
-    // Connecting to the bus and claiming the name are round trips to the bus daemon, about a
-    // third of the start-up: they run on a thread of their own while the window is built, and the
-    // window is shown only once the answer is in, so a start that hands over never shows one.
-    // Should the bus never answer, the start goes on without it, and this future waits for the
-    // thread only as the program ends.
+    // Connecting to the bus and claiming the name are round trips to the bus daemon: they run on
+    // a thread of their own while the font database, a third of the start-up, is read on
+    // another, and the window is built only once the bus has answered, so a start that hands
+    // over builds nothing it would throw away. Should the bus never answer, the start goes on
+    // without it, and these futures wait for their threads only as the program ends.
     SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
-    std::future<HandOver> handOver = std::async(std::launch::async, [&instance, &launch] {
-        return instance.handOverToRunningGame(launch);
+    std::promise<HandOver> claimed;
+    std::future<HandOver> claim = claimed.get_future();
+    std::future<HandOver> handOver = std::async(std::launch::async, [&instance, &launch, &claimed] {
+        const HandOver answer = instance.claimName();
+        claimed.set_value(answer);
+        return answer == HandOver::NameTaken ? instance.passToRunningGame(launch) : answer;
     });
+    std::future<void> fonts;
+    if (busToAsk) {
+        fonts = std::async(std::launch::async, [] { designFamily(); });
+    }
+    std::optional<HandOver> outcome = awaitClaim(claim);
+    if (outcome == HandOver::NameTaken) {
+        // Bounded by the running game's time to answer.
+        outcome = handOver.get();
+        if (outcome == HandOver::HandedOver) {
+            // The font database may still be being read.
+            endNow(EXIT_SUCCESS);
+        }
+    }
+    sayWhyThisIsAGameOfItsOwn(outcome);
 
     // Start-up time in steady-clock ticks tells apart two runs started in the same system tick.
     const auto entropy =
@@ -166,11 +195,6 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     GameFeedback feedback(
         form, settings,
         hooks.soundModule.isEmpty() ? soundModuleBesideProgram() : hooks.soundModule);
-    const std::optional<HandOver> outcome = awaitHandOver(handOver, instance);
-    if (outcome == HandOver::HandedOver) {
-        return EXIT_SUCCESS;
-    }
-    sayWhyThisIsAGameOfItsOwn(outcome);
     feedback.startAfterFirstFrame();
     // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&window);
@@ -180,12 +204,8 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     window.show();
     const int status = QApplication::exec();
     if (!feedback.end()) {
-        // A thread stuck in a hung sound or speech server still runs in Qt's and the libraries'
-        // code: destroying their globals under it, as a normal exit does, could crash the exit.
-        // Only our own streams are flushed: the stuck client holds the lock of its socket's.
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(status);
+        // A thread is stuck in a hung sound or speech server.
+        endNow(status);
     }
     return status;
 }

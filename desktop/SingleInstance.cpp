@@ -73,9 +73,9 @@ QVariantMap SingleInstance::launchData() {
     return data;
 }
 
-HandOver SingleInstance::handOverToRunningGame(const QVariantMap& platformData) {
-    // Without a bus to find, libdbus would fork to launch one beside the thread building the
-    // window: not a question worth asking it.
+HandOver SingleInstance::claimName() {
+    // Without a bus to find, libdbus would fork to launch one beside the threads of the start-up:
+    // not a question worth asking it.
     if (!sessionBusCanBeFound()) {
         return HandOver::NoBus;
     }
@@ -92,15 +92,16 @@ HandOver SingleInstance::handOverToRunningGame(const QVariantMap& platformData) 
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claim =
         bus.interface()->registerService(serviceName_, QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
-    busAnswered_ = true;
     if (claim.isValid() && claim.value() == QDBusConnectionInterface::ServiceRegistered) {
         registered_ = true;
         return HandOver::OwnsTheName;
     }
     bus.unregisterObject(objectPath_);
-    if (!claim.isValid()) {
-        return HandOver::NameRefused;
-    }
+    return claim.isValid() ? HandOver::NameTaken : HandOver::NameRefused;
+}
+
+HandOver SingleInstance::passToRunningGame(const QVariantMap& platformData) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusMessage ping = QDBusMessage::createMethodCall(
         serviceName_, objectPath_, QStringLiteral("org.freedesktop.DBus.Peer"),
         QStringLiteral("Ping"));
@@ -113,10 +114,6 @@ HandOver SingleInstance::handOverToRunningGame(const QVariantMap& platformData) 
     const QDBusMessage answer = bus.call(activate, QDBus::Block, kAnswerTimeoutMs);
     return answer.type() == QDBusMessage::ReplyMessage ? HandOver::HandedOver
                                                        : HandOver::RunningGameDidNotAnswer;
-}
-
-bool SingleInstance::busAnswered() const {
-    return busAnswered_;
 }
 
 void SingleInstance::setWindow(QWidget* window) {

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-#include <atomic>
 
 class QWidget;
 
@@ -21,6 +20,8 @@ enum class HandOver {
     NoBus,
     // The bus would not give out the name at all (its policy, say): no game can hold it.
     NameRefused,
+    // Another process holds the name: passToRunningGame() asks it to come to the front.
+    NameTaken,
     // The running game came to the front: this start ends with status 0.
     HandedOver,
     // Another process holds the name but did not answer in time (stopped, or hung): this start
@@ -49,17 +50,16 @@ public:
     // made, as Qt's platform plugins take both out of the environment when they start.
     static QVariantMap launchData();
 
-    // Claims the name, or passes the launch to the game that already holds it, and says which.
-    // Where no session bus can be found it returns NoBus without asking D-Bus anything. A running
-    // game is first pinged, which its bus connection answers at once even while its window is
-    // busy; one that does not answer the ping within a second, or the call within a few, is taken
-    // as stopped or hung. May run on a thread of its own.
-    HandOver handOverToRunningGame(const QVariantMap& platformData);
+    // Claims the name and says whether this start is the game: OwnsTheName, NoBus, NameRefused,
+    // or NameTaken when another process holds it. Where no session bus can be found it returns
+    // NoBus without asking D-Bus anything. May run on a thread of its own.
+    HandOver claimName();
 
-    // Whether the bus has answered this start's claim to the name: from then on the hand-over
-    // ends within the running game's time to answer. Until then it waits on the bus itself, which
-    // a caller may stop waiting for. Safe to ask from any thread.
-    bool busAnswered() const;
+    // After NameTaken: passes the launch to the game that holds the name, HandedOver once it has
+    // come to the front. It is first pinged, which its bus connection answers at once even while
+    // its window is busy; one that does not answer the ping within a second, or the call within
+    // a few, is taken as stopped or hung (RunningGameDidNotAnswer). Same thread as claimName().
+    HandOver passToRunningGame(const QVariantMap& platformData);
 
     // The window that Activate brings to the front; until it is set, Activate does nothing.
     void setWindow(QWidget* window);
@@ -76,7 +76,6 @@ private:
     QString serviceName_;
     QString objectPath_;
     bool registered_ = false;
-    std::atomic<bool> busAnswered_{false};
     QPointer<QWidget> window_;
 };
 

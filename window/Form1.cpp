@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +11,7 @@
 
 #include "CaptionFrame.h"
 #include "ColourButton.h"
+#include "DesignFont.h"
 #include "DialGeometry.h"
 #include "DialWidget.h"
 #include "DragController.h"
@@ -60,22 +60,6 @@ constexpr QRect kCommand3{440, 248, 81, 25};
 constexpr QPoint kLblSito{368, 304};  // sized to the address it shows
 constexpr QRect kLblHelp{8, 352, 521, 121};
 }  // namespace place
-
-// Sizes are in pixels as the design has them at 96 dpi (8.25 pt = 11 px, 9.75 pt = 13 px,
-// 12 pt = 16 px), so texts fit the pixel layout whatever the screen's dpi.
-QFont designFont(int pixelSize, bool bold) {
-    // Looked up once: asking for a missing family on every font costs a fallback search each.
-    // Among the installed families by name: hasFamily() would first run fontconfig's whole
-    // substitution for the name, a tenth of the start-up's instructions, to learn the same.
-    static const QString family =
-        QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
-            ? QStringLiteral("Verdana")
-            : QStringLiteral("DejaVu Sans");
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return font;
-}
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
