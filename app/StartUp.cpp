@@ -12,6 +12,7 @@
 #include "ClockSeededRandom.h"
 #include "CommandLine.h"
 #include "DesignFont.h"
+#include "FontConfiguration.h"
 #include "Form1.h"
 #include "GameFeedback.h"
 #include "KioskScale.h"
@@ -118,6 +119,8 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         std::fputs(qPrintable(asked.text), stdout);
         return EXIT_SUCCESS;
     }
+    // Read beside everything up to the window, which is the first to ask for a font.
+    const std::shared_future<void> fontConfiguration = readFontConfigurationAhead();
     // A small INI file or two, read before Qt starts: a classroom's kiosk sets Qt's scale.
     Settings settings;
     applyForThisRun(asked, settings);
@@ -153,30 +156,34 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARTIGIRO_APP_ID));
     // A game already running in this desktop session comes to the front instead of a second one.
     // Connecting to the bus and claiming the name are round trips to the bus daemon: they run on
-    // a thread of their own while the font database, a third of the start-up, is read on
-    // another, and the window is built only once the bus has answered, so a start that hands
-    // over builds nothing it would throw away. Should the bus never answer, the start goes on
-    // without it, and these futures wait for their threads only as the program ends.
+    // a thread of their own while this one loads the fonts, the first thing the window needs,
+    // and the window is built only once the bus has answered. A start that hands over so builds
+    // nothing it would throw away: it ends on the bus's thread as soon as the running game has
+    // taken the request. Should the bus never answer, the start goes on without it, and the
+    // future waits for its thread only as the program ends.
     SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
     std::promise<HandOver> claimed;
     std::future<HandOver> claim = claimed.get_future();
     std::future<HandOver> handOver = std::async(std::launch::async, [&instance, &launch, &claimed] {
         const HandOver answer = instance.claimName();
         claimed.set_value(answer);
-        return answer == HandOver::NameTaken ? instance.passToRunningGame(launch) : answer;
-    });
-    std::future<void> fonts;
-    if (busToAsk) {
-        fonts = std::async(std::launch::async, [] { designFamily(); });
-    }
-    std::optional<HandOver> outcome = awaitClaim(claim);
-    if (outcome == HandOver::NameTaken) {
-        // Bounded by the running game's time to answer.
-        outcome = handOver.get();
-        if (outcome == HandOver::HandedOver) {
-            // The font database may still be being read.
+        if (answer != HandOver::NameTaken) {
+            return answer;
+        }
+        const HandOver passed = instance.passToRunningGame(launch);
+        if (passed == HandOver::HandedOver) {
+            // The main thread may be loading fonts: nothing of it is needed any more.
             endNow(EXIT_SUCCESS);
         }
+        return passed;
+    });
+    fontConfiguration.wait();
+    loadDesignFonts();
+    std::optional<HandOver> outcome = awaitClaim(claim);
+    if (outcome == HandOver::NameTaken) {
+        // Bounded by the running game's time to answer; had it taken the request, this start
+        // would have ended on the bus's thread.
+        outcome = handOver.get();
     }
     sayWhyThisIsAGameOfItsOwn(outcome);
 

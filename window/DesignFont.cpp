@@ -1,6 +1,7 @@
 #include "DesignFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace quartigiro {
@@ -24,6 +25,15 @@ QFont designFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+void loadDesignFonts() {
+    const DesignFonts fonts;
+    for (const QFont* font :
+         {&fonts.small, &fonts.smallBold, &fonts.mediumBold, &fonts.largeBold}) {
+        // A font's engine is loaded the first time it is measured, and then found in the cache.
+        QFontMetrics(*font).height();
+    }
 }
 
 }  // namespace quartigiro

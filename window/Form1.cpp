@@ -114,14 +114,6 @@ PictureWidget* makePicture(const char* name, Artwork artwork, QRect place, QWidg
 
 }  // namespace
 
-// The four fonts of the design.
-struct Form1::DesignFonts {
-    QFont small = designFont(11, false);
-    QFont smallBold = designFont(11, true);
-    QFont mediumBold = designFont(13, true);
-    QFont largeBold = designFont(16, true);
-};
-
 Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     : QWidget(parent, kWindowFlags), host_(random) {
     setUpWindow();

@@ -14,6 +14,7 @@ class QPushButton;
 namespace quartigiro {
 
 class CaptionFrame;
+struct DesignFonts;
 class DragController;
 class KeyboardController;
 class LinkWidget;
@@ -59,8 +60,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    struct DesignFonts;
-
     // The set-up, in the order the constructor takes it.
     void setUpWindow();
     void createControls(const DesignFonts& fonts);
