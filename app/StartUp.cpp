@@ -119,8 +119,6 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         std::fputs(qPrintable(asked.text), stdout);
         return EXIT_SUCCESS;
     }
-    // Read beside everything up to the window, which is the first to ask for a font.
-    const std::shared_future<void> fontConfiguration = readFontConfigurationAhead();
     // A small INI file or two, read before Qt starts: a classroom's kiosk sets Qt's scale.
     Settings settings;
     applyForThisRun(asked, settings);
@@ -137,6 +135,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         // threads already running, and would never be answered.
         noPortal.emplace("QT_NO_XDG_DESKTOP_PORTAL", "1");
     }
+    // Read while Qt starts; the window is the first to ask for a font. Started after the last
+    // setenv before Qt, which may free the very array a getenv on the reading thread is looking
+    // through (Qt itself only unsets the launcher's token, which frees nothing).
+    const std::shared_future<void> fontConfiguration = readFontConfigurationAhead();
     QApplication app(argc, argv);
     noPortal.reset();
     releaseStartUpMessages();
