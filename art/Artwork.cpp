@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 #include <QResource>
 #include <cmath>
+#include <utility>
 
 #include "SvgRaster.h"
 
@@ -42,20 +43,27 @@ QString svgPath(Artwork artwork) {
 
 // The pictures the first frame shows, drawn at build time at the sizes of the usual screens
 // (`prerender_picture`): drawing them here costs more than a tenth of the start-up. The pixels are
-// shown straight from the program's file; any other size is drawn from the SVG.
+// shown straight from the program's file; any other size is drawn from the SVG. A picture with no
+// transparent pixel is stored as RGB32, so that Qt neither looks through it for transparency nor
+// copies it to drop its alpha.
 QImage prerendered(Artwork artwork, QSize deviceSize) {
-    const QResource resource(QStringLiteral(":/prerendered/%1-%2x%3.argb32")
-                                 .arg(pictureName(artwork))
-                                 .arg(deviceSize.width())
-                                 .arg(deviceSize.height()));
     const qint64 bytesPerLine = qint64(deviceSize.width()) * 4;
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() != bytesPerLine * deviceSize.height()) {
-        return {};
+    for (const auto& [extension, format] :
+         {std::pair{"rgb32", QImage::Format_RGB32},
+          std::pair{"argb32", QImage::Format_ARGB32_Premultiplied}}) {
+        const QResource resource(QStringLiteral(":/prerendered/%1-%2x%3.%4")
+                                     .arg(pictureName(artwork))
+                                     .arg(deviceSize.width())
+                                     .arg(deviceSize.height())
+                                     .arg(QLatin1String(extension)));
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+            resource.size() == bytesPerLine * deviceSize.height()) {
+            // Read-only: whoever paints on it gets a copy.
+            return QImage(resource.data(), deviceSize.width(), deviceSize.height(),
+                          static_cast<qsizetype>(bytesPerLine), format);
+        }
     }
-    // Read-only: whoever paints on it gets a copy.
-    return QImage(resource.data(), deviceSize.width(), deviceSize.height(),
-                  static_cast<qsizetype>(bytesPerLine), QImage::Format_ARGB32_Premultiplied);
+    return {};
 }
 
 QPixmap render(Artwork artwork, QSize logicalSize, qreal devicePixelRatio) {
@@ -67,7 +75,8 @@ QPixmap render(Artwork artwork, QSize logicalSize, qreal devicePixelRatio) {
         image = rasteriseSvg(svgPath(artwork), deviceSize);
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    // A picture drawn here is handed over whole; one drawn ahead is copied out of the program.
+    // A picture drawn here is handed over whole. One drawn ahead is shown from the program's file
+    // itself at a ratio of 1; giving it another ratio (above) has copied it once.
     return drawnAhead ? QPixmap::fromImage(image) : QPixmap::fromImage(std::move(image));
 }
 

@@ -14,27 +14,32 @@ const QString kFolder = QStringLiteral(":/prerendered/");
 
 // A picture drawn at build time, as the program holds it; a null image if it is absent or not
 // the size its name says.
-QImage drawnAhead(const QString& file, QSize size) {
+QImage drawnAhead(const QString& file, QSize size, QImage::Format format) {
     const QResource resource(kFolder + file);
     if (!resource.isValid() || resource.size() != qint64(size.width()) * size.height() * 4) {
         return {};
     }
-    return QImage(resource.data(), size.width(), size.height(), size.width() * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+    return QImage(resource.data(), size.width(), size.height(), size.width() * 4, format);
 }
 
 TEST(PicturesDrawnAhead, AreToThePixelWhatTheProgramDrawsFromTheSvg) {
     const QStringList files = QDir(kFolder).entryList();
     ASSERT_FALSE(files.isEmpty());
-    const QRegularExpression pattern(QStringLiteral("^([a-z0-9-]+)-(\\d+)x(\\d+)\\.argb32$"));
+    const QRegularExpression pattern(
+        QStringLiteral("^([a-z0-9-]+)-(\\d+)x(\\d+)\\.(argb32|rgb32)$"));
     for (const QString& file : files) {
         const QRegularExpressionMatch name = pattern.match(file);
         ASSERT_TRUE(name.hasMatch()) << file.toStdString();
         const QSize size(name.captured(2).toInt(), name.captured(3).toInt());
-        const QImage ahead = drawnAhead(file, size);
+        const QImage::Format format = name.captured(4) == QStringLiteral("rgb32")
+                                          ? QImage::Format_RGB32
+                                          : QImage::Format_ARGB32_Premultiplied;
+        const QImage ahead = drawnAhead(file, size, format);
         ASSERT_FALSE(ahead.isNull()) << file.toStdString() << " is not " << size.width() << " x "
                                      << size.height() << " pixels";
-        EXPECT_EQ(ahead, rasteriseSvg(QStringLiteral(":/art/%1.svg").arg(name.captured(1)), size))
+        // As RGB32 a transparent pixel would show black: the words must be the very ones drawn.
+        EXPECT_EQ(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  rasteriseSvg(QStringLiteral(":/art/%1.svg").arg(name.captured(1)), size))
             << file.toStdString();
     }
 }
@@ -43,7 +48,7 @@ TEST(PicturesDrawnAhead, AreToThePixelWhatTheProgramDrawsFromTheSvg) {
 TEST(PicturesDrawnAhead, AreThoseOfTheFirstFrameOnScreensAtOneAndTwoTimes) {
     for (const int ratio : {1, 2}) {
         const int picture = dial::kPictureSize * ratio;
-        for (const QString& file : {QStringLiteral("dial-%1x%2.argb32")
+        for (const QString& file : {QStringLiteral("dial-%1x%2.rgb32")
                                         .arg(dial::kClientWidth * ratio)
                                         .arg(dial::kClientHeight * ratio),
                                     QStringLiteral("sun-%1x%1.argb32").arg(picture),
