@@ -219,7 +219,19 @@ void DialWidget::paintFrame(QPainter& painter) const {
         qDrawWinPanel(&patternPainter, pattern.rect(), palette(), true);
     }
     const QMargins frame(dial::kFrame, dial::kFrame, dial::kFrame, dial::kFrame);
-    qDrawBorderPixmap(&painter, rect(), frame, pattern);
+    // The pattern's middle is transparent and the dial covers it anyway: stretched over the whole
+    // dial it would cost as much as drawing the dial. So it is drawn one edge at a time, each
+    // clipped to a band a pixel wider than the frame, which rounding at any screen scale cannot
+    // make narrower than the frame itself.
+    constexpr int kBand = dial::kFrame + 1;
+    painter.save();
+    for (const QRect& band :
+         {QRect(0, 0, width(), kBand), QRect(0, height() - kBand, width(), kBand),
+          QRect(0, 0, kBand, height()), QRect(width() - kBand, 0, kBand, height())}) {
+        painter.setClipRect(band);
+        qDrawBorderPixmap(&painter, rect(), frame, pattern);
+    }
+    painter.restore();
 }
 
 }  // namespace quartigiro
