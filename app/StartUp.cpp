@@ -17,6 +17,7 @@
 #include "GameFeedback.h"
 #include "KioskScale.h"
 #include "KioskWindow.h"
+#include "RunningGameMark.h"
 #include "ScopedVariable.h"
 #include "SessionBusLookup.h"
 #include "Settings.h"
@@ -135,10 +136,16 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         // threads already running, and would never be answered.
         noPortal.emplace("QT_NO_XDG_DESKTOP_PORTAL", "1");
     }
+    const QString appId = QStringLiteral(QUARTIGIRO_APP_ID);
+    // A game already running here will most likely take this start over: it then gets the
+    // processors for the round trips of the hand-over, which fonts read ahead would take from it.
+    const bool handOverExpected =
+        busToAsk && RunningGameMark::isHeld(RunningGameMark::runtimeDirectory(), appId);
     // Read while Qt starts; the window is the first to ask for a font. Started after the last
     // setenv before Qt, which may free the very array a getenv on the reading thread is looking
     // through (Qt itself only unsets the launcher's token, which frees nothing).
-    const std::shared_future<void> fontConfiguration = readFontConfigurationAhead();
+    const std::shared_future<void> fontConfiguration =
+        handOverExpected ? std::shared_future<void>() : readFontConfigurationAhead();
     QApplication app(argc, argv);
     noPortal.reset();
     releaseStartUpMessages();
@@ -155,15 +162,15 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // it looks the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets Wayland docks match the window to its menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUARTIGIRO_APP_ID));
+    QGuiApplication::setDesktopFileName(appId);
     // A game already running in this desktop session comes to the front instead of a second one.
     // Connecting to the bus and claiming the name are round trips to the bus daemon: they run on
-    // a thread of their own while this one loads the fonts, the first thing the window needs,
-    // and the window is built only once the bus has answered. A start that hands over so builds
-    // nothing it would throw away: it ends on the bus's thread as soon as the running game has
-    // taken the request. Should the bus never answer, the start goes on without it, and the
-    // future waits for its thread only as the program ends.
-    SingleInstance instance(QStringLiteral(QUARTIGIRO_APP_ID));
+    // a thread of their own while this one loads the fonts, the first thing the window needs
+    // (unless a hand-over is expected), and the window is built only once the bus has answered. A
+    // start that hands over so builds nothing it would throw away: it ends on the bus's thread as
+    // soon as the running game has taken the request. Should the bus never answer, the start goes
+    // on without it, and the future waits for its thread only as the program ends.
+    SingleInstance instance(appId);
     std::promise<HandOver> claimed;
     std::future<HandOver> claim = claimed.get_future();
     std::future<HandOver> handOver = std::async(std::launch::async, [&instance, &launch, &claimed] {
@@ -179,8 +186,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         }
         return passed;
     });
-    fontConfiguration.wait();
-    loadDesignFonts();
+    if (!handOverExpected) {
+        fontConfiguration.wait();
+        loadDesignFonts();
+    }
     std::optional<HandOver> outcome = awaitClaim(claim);
     if (outcome == HandOver::NameTaken) {
         // Bounded by the running game's time to answer; had it taken the request, this start
@@ -188,6 +197,11 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         outcome = handOver.get();
     }
     sayWhyThisIsAGameOfItsOwn(outcome);
+    // Held until the program ends, so that later starts expect to hand over to this one.
+    const std::unique_ptr<RunningGameMark> mark =
+        outcome == HandOver::OwnsTheName
+            ? std::make_unique<RunningGameMark>(RunningGameMark::runtimeDirectory(), appId)
+            : nullptr;
 
     // Start-up time in steady-clock ticks tells apart two runs started in the same system tick.
     const auto entropy =
