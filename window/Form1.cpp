@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -80,9 +81,18 @@ QPushButton* makeButton(const char* name, const char* caption, QRect place, cons
 
 enum class Anchor { Left, Centre, Right };
 
+// The size QLabel asks for to show one line of plain text with no frame or margin, measured as
+// QLabel measures it (not centred, as halving would round), but laid out once: QLabel's own
+// hint lays the text out three times, each with its shaping.
+QSize oneLineSize(const QLabel& label) {
+    const int flags =
+        int(label.alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter)) | Qt::TextExpandTabs;
+    return QFontMetrics(label.font()).boundingRect(0, 0, 2000, 2000, flags, label.text()).size();
+}
+
 // A label sized to its text that keeps its design edge or centre wherever the text grows.
 void fitToText(QLabel* label, QRect design, Anchor anchor) {
-    const QSize size = label->sizeHint();
+    const QSize size = oneLineSize(*label);
     int left = design.left();
     if (anchor == Anchor::Centre) {
         left += (design.width() - size.width()) / 2;
