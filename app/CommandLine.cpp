@@ -12,6 +12,25 @@ const QString kMute = QStringLiteral("mute");
 const QString kVoice = QStringLiteral("voice");
 const QString kTwoClicks = QStringLiteral("two-clicks");
 
+// Qt's own options that the game passes on to Qt, which takes them out of the arguments as it
+// starts: every other word is a mistake, told before Qt starts, with a display or without one.
+struct QtOption {
+    const char* name;
+    const char* value;  // nullptr for an option that takes none
+    const char* description;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", "name", "Qt: the display server to use (xcb, wayland, offscreen)."},
+    {"display", "display", "Qt: the X display to open."},
+    {"platformtheme", "name", "Qt: the desktop theme plugin to use."},
+    {"plugin", "name", "Qt: an input plugin to load."},
+    {"qwindowgeometry", "geometry", "Qt: the window's place on the screen."},
+    {"session", "id", "Qt: the session to restore (given by a session manager)."},
+    {"style", "name", "Qt: accepted, though the game always draws in its own style."},
+    {"reverse", nullptr, "Qt: accepted, though the game's window is never mirrored."},
+};
+
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "A clock game for young children, in Italian: turn the hand a quarter turn.\n"
@@ -27,6 +46,11 @@ void describe(QCommandLineParser& parser) {
         {kTwoClicks, QStringLiteral("Carry the sun with two clicks: one picks it up, the next "
                                     "puts it down.")},
     });
+    for (const QtOption& option : kQtOptions) {
+        parser.addOption(QCommandLineOption(
+            QString::fromLatin1(option.name), QString::fromLatin1(option.description),
+            option.value != nullptr ? QString::fromLatin1(option.value) : QString()));
+    }
 }
 
 // QCommandLineParser names the program only once a QCoreApplication exists.
@@ -41,21 +65,22 @@ QString helpText(const QCommandLineParser& parser, const QString& program) {
 CommandLine CommandLine::read(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // The parser's own help option would add --help-all for Qt's options, which --help lists.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show these options and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end."));
+    parser.addOptions({help, version});
     const bool understood = parser.parse(arguments);
     const QString program =
         arguments.isEmpty() ? QStringLiteral("quartigiro") : QFileInfo(arguments[0]).fileName();
 
     CommandLine request;
-    // Read even beside words still unknown: whether this run is a kiosk is needed before Qt
-    // starts and takes its own options out.
     request.kiosk = parser.isSet(kKiosk);
     request.mute = parser.isSet(kMute);
     request.voice = parser.isSet(kVoice);
     request.twoClicks = parser.isSet(kTwoClicks);
-    // --help-all would add Qt's own options, which Qt lists only once it has started.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         request.answer = Answer::Help;
         request.text = helpText(parser, program);
         return request;

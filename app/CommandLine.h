@@ -22,10 +22,11 @@ struct CommandLine {
     bool voice = false;
     bool twoClicks = false;
 
-    // Reads the program's arguments, the program's name first. Qt takes its own options (such
-    // as -platform) out of the arguments when the QApplication is built; before that they are
-    // read as unknown, which only the arguments Qt has left can tell apart from a mistake.
-    // Needs no QCoreApplication: --help and --version are answered before there is one.
+    // Reads the program's arguments, the program's name first, before Qt starts: the game's own
+    // options, and the few of Qt's own that it passes on (-platform, -display and the like, listed
+    // in --help), which Qt takes out of the arguments as it starts. Any other word is a mistake.
+    // Needs no QCoreApplication: --help, --version and a mistake are answered before there is
+    // one, with or without a display.
     static CommandLine read(const QStringList& arguments);
 };
 

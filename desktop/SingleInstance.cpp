@@ -1,13 +1,12 @@
 #include "SingleInstance.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 #include "Platform.h"
-#include "SessionBusLookup.h"
 #include "X11Activation.h"
 
 namespace quartigiro {
@@ -22,15 +21,32 @@ QString applicationInterface() {
 constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
 
-// How long a later start waits for the running game's bus connection to answer a ping, in
-// milliseconds. Qt's bus connection runs on a thread of its own, and libdbus answers a ping there,
-// so only a game that is stopped or gone stays silent: it is not waited for any longer.
-constexpr int kPingTimeoutMs = 1000;
-// How long it then waits for the running game to come forward. The game answers from its event
-// loop, which is idle between a child's moves: about 0.2 s in a Release build, 0.6 s with the
-// sanitizers. A game that does not answer in this time is taken as hung, and the later start
-// becomes a game of its own.
-constexpr int kAnswerTimeoutMs = 4000;
+// The bus daemon's own object, through which names are claimed and given back.
+QDBusMessage busDaemonCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
+// RequestName's flag, and its answer where the name is ours.
+constexpr uint kDoNotQueue = 0x4;
+constexpr uint kPrimaryOwner = 1;
+
+bool answered(const QDBusMessage& answer) {
+    return answer.type() == QDBusMessage::ReplyMessage;
+}
+
+// A call's timeout that ends it by `deadline`. libdbus takes no timeout shorter than a
+// millisecond.
+int timeoutUntil(Deadline deadline) {
+    return std::max(1, millisecondsLeft(deadline));
+}
+
+// Whether a call that got no answer ran out of time, rather than being refused: libdbus names both
+// the same way.
+bool outOfTime(Deadline deadline) {
+    return millisecondsLeft(deadline) == 0;
+}
 
 // The object path where freedesktop.org's desktop entry rules put org.freedesktop.Application
 // for a bus name:
@@ -52,10 +68,13 @@ SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
 
 SingleInstance::~SingleInstance() {
     // The bus drops the name with the connection anyway; giving it back first lets a start that
-    // comes while this game is closing become the game at once.
+    // comes while this game is closing become the game at once. Sent without waiting for an
+    // answer: a game that is ending waits for no bus.
     if (registered_) {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.unregisterService(serviceName_);
+        QDBusMessage release = busDaemonCall(QStringLiteral("ReleaseName"));
+        release << serviceName_;
+        bus.send(release);
         bus.unregisterObject(objectPath_);
     }
 }
@@ -73,47 +92,54 @@ QVariantMap SingleInstance::launchData() {
     return data;
 }
 
-HandOver SingleInstance::claimName() {
-    // Without a bus to find, libdbus would fork to launch one beside the threads of the start-up:
-    // not a question worth asking it.
-    if (!sessionBusCanBeFound()) {
-        return HandOver::NoBus;
+HandOver SingleInstance::claim(const QVariantMap& launch, Deadline deadline) {
+    if (const std::optional<HandOver> claimed = claimName(deadline)) {
+        return *claimed;
     }
+    return passToRunningGame(launch, deadline);
+}
+
+std::optional<HandOver> SingleInstance::claimName(Deadline deadline) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface() == nullptr) {
-        return HandOver::NoBus;
+    if (!bus.isConnected()) {
+        return HandOver::BusDidNotAnswer;
     }
     // The object is in place before the name is ours, so a call sent the moment the name appears
     // finds it. Calls are delivered by the event loop, which runs only once the window is set.
     if (!bus.registerObject(objectPath_, applicationInterface(), this,
                             QDBusConnection::ExportScriptableSlots)) {
-        return HandOver::NoBus;
+        return HandOver::NameRefused;
     }
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claim =
-        bus.interface()->registerService(serviceName_, QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
-    if (claim.isValid() && claim.value() == QDBusConnectionInterface::ServiceRegistered) {
+    QDBusMessage request = busDaemonCall(QStringLiteral("RequestName"));
+    request << serviceName_ << kDoNotQueue;
+    const QDBusMessage answer = bus.call(request, QDBus::Block, timeoutUntil(deadline));
+    if (answered(answer) && answer.arguments().value(0).toUInt() == kPrimaryOwner) {
         registered_ = true;
         return HandOver::OwnsTheName;
     }
     bus.unregisterObject(objectPath_);
-    return claim.isValid() ? HandOver::NameTaken : HandOver::NameRefused;
+    if (!answered(answer)) {
+        return outOfTime(deadline) ? HandOver::BusDidNotAnswer : HandOver::NameRefused;
+    }
+    return std::nullopt;
 }
 
-HandOver SingleInstance::passToRunningGame(const QVariantMap& platformData) {
+HandOver SingleInstance::passToRunningGame(const QVariantMap& launch, Deadline deadline) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusMessage ping = QDBusMessage::createMethodCall(
         serviceName_, objectPath_, QStringLiteral("org.freedesktop.DBus.Peer"),
         QStringLiteral("Ping"));
-    if (bus.call(ping, QDBus::Block, kPingTimeoutMs).type() != QDBusMessage::ReplyMessage) {
+    if (!answered(bus.call(ping, QDBus::Block, timeoutUntil(deadline)))) {
         return HandOver::RunningGameDidNotAnswer;
     }
     QDBusMessage activate = QDBusMessage::createMethodCall(
         serviceName_, objectPath_, applicationInterface(), QStringLiteral("Activate"));
-    activate << platformData;
-    const QDBusMessage answer = bus.call(activate, QDBus::Block, kAnswerTimeoutMs);
-    return answer.type() == QDBusMessage::ReplyMessage ? HandOver::HandedOver
-                                                       : HandOver::RunningGameDidNotAnswer;
+    activate << launch;
+    const QDBusMessage answer = bus.call(activate, QDBus::Block, timeoutUntil(deadline));
+    // A game whose connection answered the ping reads the request in its own time: only one that
+    // went away since, or refused the request, leaves this start to be a game of its own.
+    return answered(answer) || outOfTime(deadline) ? HandOver::HandedOver
+                                                   : HandOver::RunningGameDidNotAnswer;
 }
 
 void SingleInstance::setWindow(QWidget* window) {

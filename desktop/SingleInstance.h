@@ -6,25 +6,27 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
+
+#include "SessionBus.h"
 
 class QWidget;
 
 namespace quartigiro {
 
-// What a start's look for a running game came to.
+// What a start's claim to the game's name came to.
 enum class HandOver {
     // This start owns the name now: it is the game.
     OwnsTheName,
-    // There is no session bus to find (no address, no socket), or none at the address given: the
-    // start is a game of its own, as on a bare X server or a kiosk.
-    NoBus,
-    // The bus would not give out the name at all (its policy, say): no game can hold it.
-    NameRefused,
-    // Another process holds the name: passToRunningGame() asks it to come to the front.
-    NameTaken,
-    // The running game came to the front: this start ends with status 0.
+    // The game that holds the name took this start's launch and comes to the front: this start
+    // ends with status 0.
     HandedOver,
-    // Another process holds the name but did not answer in time (stopped, or hung): this start
+    // The bus would not give out the name at all (its policy, say): no game can hold it, and this
+    // start is a game of its own.
+    NameRefused,
+    // The bus did not answer the claim in time: this start is a game of its own.
+    BusDidNotAnswer,
+    // Another process holds the name but did not answer in time (stopped, or gone): this start
     // is a game of its own.
     RunningGameDidNotAnswer,
 };
@@ -50,16 +52,13 @@ public:
     // made, as Qt's platform plugins take both out of the environment when they start.
     static QVariantMap launchData();
 
-    // Claims the name and says whether this start is the game: OwnsTheName, NoBus, NameRefused,
-    // or NameTaken when another process holds it. Where no session bus can be found it returns
-    // NoBus without asking D-Bus anything. May run on a thread of its own.
-    HandOver claimName();
-
-    // After NameTaken: passes the launch to the game that holds the name, HandedOver once it has
-    // come to the front. It is first pinged, which its bus connection answers at once even while
-    // its window is busy; one that does not answer the ping within a second, or the call within
-    // a few, is taken as stopped or hung (RunningGameDidNotAnswer). Same thread as claimName().
-    HandOver passToRunningGame(const QVariantMap& platformData);
+    // On a bus known to answer (SessionBus): claims the name and, where another game holds it,
+    // passes `launch` to that game, which then comes to the front. Every wait, the running game's
+    // answer included, ends by `deadline`; nothing is left waiting after it returns. The running
+    // game is pinged first, which its bus connection answers even while its window is busy: one
+    // that does not is stopped or gone. One that answers the ping has its request, even if it
+    // does not say so before the deadline.
+    HandOver claim(const QVariantMap& launch, Deadline deadline);
 
     // The window that Activate brings to the front; until it is set, Activate does nothing.
     void setWindow(QWidget* window);
@@ -73,6 +72,10 @@ public slots:
                                      const QVariantMap& platformData);
 
 private:
+    // Nothing where another process holds the name.
+    std::optional<HandOver> claimName(Deadline deadline);
+    HandOver passToRunningGame(const QVariantMap& launch, Deadline deadline);
+
     QString serviceName_;
     QString objectPath_;
     bool registered_ = false;

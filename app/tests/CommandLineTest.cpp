@@ -9,8 +9,8 @@ namespace {
 
 using Answer = CommandLine::Answer;
 
-// The choices are read even beside a mistake: before Qt has taken its own options out, they are
-// mistakes too, and whether the run is a kiosk must be known then.
+// Read before Qt starts: Qt's own options that the game passes on are no mistake, any other
+// unknown word is. The choices are read even beside a mistake.
 struct Case {
     const char* what;
     QStringList arguments;  // after the program's name
@@ -53,11 +53,22 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              true},
         Case{"--help", {S("--help")}, Answer::Help}, Case{"-h", {S("-h")}, Answer::Help},
-        Case{"--help-all", {S("--help-all")}, Answer::Help},
+        Case{"--help-all is not needed: --help lists Qt's options",
+             {S("--help-all")},
+             Answer::Mistake},
         Case{"--version", {S("--version")}, Answer::Version},
         Case{"-v", {S("-v")}, Answer::Version},
         Case{"--help after an option", {S("--kiosk"), S("--help")}, Answer::Help, true},
-        Case{"-reverse is not -r -e -v", {S("-reverse")}, Answer::Mistake},
+        Case{"-reverse is Qt's, not -r -e -v", {S("-reverse")}, Answer::Play},
+        Case{"Qt's options with their values",
+             {S("-platform"), S("offscreen"), S("--display=:1"), S("-qwindowgeometry"),
+              S("600x500+0+0"), S("--kiosk")},
+             Answer::Play,
+             true},
+        Case{"-stylesheet is not among Qt's options the game takes",
+             {S("-stylesheet"), S("none.qss")},
+             Answer::Mistake},
+        Case{"-platform without its value", {S("-platform")}, Answer::Mistake},
         Case{"an unknown option", {S("--kisok")}, Answer::Mistake},
         Case{"an unknown option beside a known one",
              {S("--kiosk"), S("--loud")},
@@ -75,8 +86,8 @@ TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
         CommandLine::read({QStringLiteral("/usr/games/quartigiro"), QStringLiteral("--help")}).text;
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quartigiro [options]")))
         << help.toStdString();
-    for (const char* option :
-         {"--kiosk", "--mute", "--voice", "--two-clicks", "--help", "--version"}) {
+    for (const char* option : {"--kiosk", "--mute", "--voice", "--two-clicks", "--help",
+                               "--version", "--platform <name>", "--display <display>"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     }
 }

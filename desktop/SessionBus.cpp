@@ -1,0 +1,154 @@
+#include "SessionBus.h"
+
+#include <dbus/dbus.h>
+#include <sys/stat.h>
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QtGlobal>
+#include <algorithm>
+#include <memory>
+
+namespace quartigiro {
+
+namespace {
+
+constexpr char kAddressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
+// An address of a kind libdbus does not know: a connection to it fails at once, touching nothing.
+constexpr char kNoBus[] = "none:";
+
+bool isSocket(const QString& path) {
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+struct CloseConnection {
+    void operator()(DBusConnection* connection) const {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+};
+using Connection = std::unique_ptr<DBusConnection, CloseConnection>;
+
+struct UnrefMessage {
+    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
+};
+
+struct UnrefPendingCall {
+    void operator()(DBusPendingCall* call) const { dbus_pending_call_unref(call); }
+};
+
+// Whether the bus on `connection` answers a hello before `deadline`. libdbus's blocking calls
+// wait for the authentication without a limit, so the call is sent without blocking and the
+// connection is read here until the answer or the deadline.
+bool saysHello(DBusConnection* connection, Deadline deadline) {
+    const std::unique_ptr<DBusMessage, UnrefMessage> hello(dbus_message_new_method_call(
+        DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"));
+    DBusPendingCall* sent = nullptr;
+    if (!hello ||
+        !dbus_connection_send_with_reply(connection, hello.get(), &sent,
+                                         std::max(1, millisecondsLeft(deadline))) ||
+        sent == nullptr) {
+        return false;
+    }
+    const std::unique_ptr<DBusPendingCall, UnrefPendingCall> call(sent);
+    while (!dbus_pending_call_get_completed(call.get())) {
+        const int left = millisecondsLeft(deadline);
+        if (left == 0 || !dbus_connection_read_write_dispatch(connection, left)) {
+            return false;
+        }
+    }
+    const std::unique_ptr<DBusMessage, UnrefMessage> answer(
+        dbus_pending_call_steal_reply(call.get()));
+    return answer && dbus_message_get_type(answer.get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
+}
+
+}  // namespace
+
+int millisecondsLeft(Deadline deadline) {
+    using std::chrono::milliseconds;
+    const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max(left, milliseconds(0)).count());
+}
+
+std::optional<QByteArray> SessionBus::addressFor(const QString& address,
+                                                 const QString& runtimeDir) {
+    if (!address.isEmpty()) {
+        if (address.startsWith(QLatin1String("autolaunch:"))) {
+            return std::nullopt;
+        }
+        return address.toUtf8();
+    }
+    const QString socket = runtimeDir + QStringLiteral("/bus");
+    if (runtimeDir.isEmpty() || !isSocket(socket)) {
+        return std::nullopt;
+    }
+    // libdbus's own escaping of a path in an address.
+    char* escaped = dbus_address_escape_value(QFile::encodeName(socket).constData());
+    if (escaped == nullptr) {
+        return std::nullopt;
+    }
+    QByteArray found = QByteArrayLiteral("unix:path=") + escaped;
+    dbus_free(escaped);
+    return found;
+}
+
+SessionBus::State SessionBus::ask(const std::optional<QByteArray>& address, Deadline deadline) {
+    if (!address) {
+        return State::Absent;
+    }
+    DBusError error;
+    dbus_error_init(&error);
+    const Connection connection(dbus_connection_open_private(address->constData(), &error));
+    dbus_error_free(&error);
+    if (!connection) {
+        return State::Absent;
+    }
+    // A bus that goes away must not end the game with it, as libdbus would by default.
+    dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);
+    return saysHello(connection.get(), deadline) ? State::Answers : State::Silent;
+}
+
+SessionBus::SessionBus(Deadline deadline)
+    : state_(ask(addressFor(qEnvironmentVariable(kAddressVariable),
+                            qEnvironmentVariable("XDG_RUNTIME_DIR")),
+                 deadline)) {
+    if (state_ != State::Answers) {
+        keepQtOffTheBus();
+    }
+}
+
+SessionBus::~SessionBus() {
+    giveBackTheAddress();
+}
+
+void SessionBus::qtStarted() {
+    if (!addressReplaced_) {
+        return;
+    }
+    // The first connection is the one Qt keeps for the whole run.
+    QDBusConnection::sessionBus();
+    giveBackTheAddress();
+}
+
+void SessionBus::keepQtOffTheBus() {
+    if (qEnvironmentVariableIsSet(kAddressVariable)) {
+        playersAddress_ = qgetenv(kAddressVariable);
+    }
+    qputenv(kAddressVariable, kNoBus);
+    addressReplaced_ = true;
+}
+
+void SessionBus::giveBackTheAddress() {
+    if (!addressReplaced_) {
+        return;
+    }
+    addressReplaced_ = false;
+    if (playersAddress_) {
+        qputenv(kAddressVariable, *playersAddress_);
+    } else {
+        qunsetenv(kAddressVariable);
+    }
+}
+
+}  // namespace quartigiro
