@@ -62,10 +62,6 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        case QEvent::ContextMenu:
-            // The dial holds the mouse for a two-click carry: a menu opened now would take it
-            // away with the sun in the air.
-            return session_.followsWithoutButton();
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (isDragging()) {
@@ -87,9 +83,6 @@ bool DragController::eventFilter(QObject* watched, QEvent* event) {
                 putSunBack();
                 return true;
             }
-            return false;
-        case QEvent::Hide:
-            cancel();
             return false;
         default:
             return false;
@@ -144,8 +137,6 @@ void DragController::reportDrop(Surface surface) {
     }
 }
 
-// Escape, as it ends a keyboard carry, and a change of how the sun is carried. The release that
-// follows finds no drag.
 void DragController::putSunBack() {
     bool wasDragging = false;
     host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
@@ -154,12 +145,6 @@ void DragController::putSunBack() {
     if (wasDragging) {
         emit putBack();
     }
-}
-
-void DragController::cancel() {
-    session_.cancel();
-    holdMouse();
-    showPointer();
 }
 
 // The dial holds the mouse while the sun follows it with no button held, and tracks it then, as
@@ -183,8 +168,6 @@ void DragController::holdMouse() {
 // The pointer is the dragged sun's drag icon while a drag is on, the normal one otherwise. It is
 // drawn again when the window has moved to a screen of another scale since it was last drawn.
 void DragController::showPointer() {
-    // The game is read only while a drag is on: when the window is destroyed, its host goes
-    // before the dial hides and cancels.
     const std::optional<DragIcon> wanted =
         isDragging() ? session_.pointer(host_.game().elementi()) : std::nullopt;
     const qreal ratio = dial_->devicePixelRatioF();

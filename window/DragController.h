@@ -35,17 +35,23 @@ public:
     ~DragController() override;
 
     bool isDragging() const { return session_.isActive(); }
+    // Whether the sun follows the pointer with no button held: picked up with two clicks.
+    bool followsWithoutButton() const { return session_.followsWithoutButton(); }
 
     // Whether a click picks the sun up and the next puts it down, instead of a drag. A sun being
     // carried is put back first.
     void setTwoClicks(bool on);
+
+    // Ends a drag by putting the sun back on its start, as Escape does; the release that follows
+    // finds no drag. Does nothing when no drag is on.
+    void putSunBack();
 
 signals:
     // A drag or a carry ended with the sun put down on a numeral.
     void droppedOnNumeral();
     // A drag or a carry ended with the sun put down anywhere else.
     void droppedElsewhere();
-    // Escape, or a change of how the sun is carried, ended a drag: the sun is back on its start.
+    // putSunBack() ended a drag: the sun is back on its start.
     void putBack();
 
 protected:
@@ -55,9 +61,7 @@ private:
     void press(QPointF windowPos);
     void move(QPointF windowPos);
     void release(QPointF windowPos);
-    void cancel();
     void reportDrop(Surface surface);
-    void putSunBack();
     void showPointer();
     void holdMouse();
 

@@ -257,6 +257,7 @@ void Form1::createControllers() {
     new LastInput(*this);
     drag_ = new DragController(host_, Picture1, this, [this](QPointF p) { return surfaceAt(p); });
     keys_ = new KeyboardController(host_, Picture1);
+    carryGuard_ = std::make_unique<CarryGuard>(*this, *Picture1, *drag_, *keys_);
 }
 
 // What the controllers report, heard as the game now shows it. GIOCA and AGGIORNA tell the

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 
+#include "CarryGuard.h"
 #include "DialWidget.h"
 #include "GameHost.h"
 #include "Surface.h"
@@ -108,6 +110,9 @@ private:
     DragController* drag_;
     KeyboardController* keys_;
     Narrator* narrator_;
+    // After host_, so that it goes first: as the window is destroyed it hides, and a sun put back
+    // then would be put into a game already gone.
+    std::unique_ptr<CarryGuard> carryGuard_;
 };
 
 }  // namespace quartigiro

@@ -25,15 +25,20 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
         return handleKey(static_cast<QKeyEvent*>(event)->key());
     }
     if (event->type() == QEvent::FocusOut) {
-        // Switching to another window keeps the sun where it is; going to another control
-        // puts it back.
+        // Another window taking the keys is the CarryGuard's to judge, with every other way the
+        // window loses a carry, and no popup opens while a sun is carried.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); })) {
-            emit putBack();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            putSunBack();
         }
     }
     return false;
+}
+
+void KeyboardController::putSunBack() {
+    if (carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); })) {
+        emit putBack();
+    }
 }
 
 bool KeyboardController::handleKey(int key) {
@@ -55,10 +60,8 @@ bool KeyboardController::handleKey(int key) {
             }
             break;
         case Qt::Key_Escape:
-            acted = carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); });
-            if (acted) {
-                emit putBack();
-            }
+            acted = isCarrying();
+            putSunBack();
             break;
         default:
             return false;

@@ -11,7 +11,8 @@ class DialWidget;
 
 // Keyboard play on the focused dial: Left and Right carry the sun anticlockwise and clockwise
 // from numeral to numeral, Enter or Space drops it on the numeral it is over, Escape puts it
-// back. Leaving the dial with the focus puts a carried sun back too, so it is never lost.
+// back. The focus going from the dial to another control puts a carried sun back too, so it is
+// never lost; what takes it away from the window is the CarryGuard's to judge.
 class KeyboardController : public QObject {
     Q_OBJECT
 
@@ -22,10 +23,16 @@ public:
     // Forgets a carried sun, as a new question or a new game does.
     void cancel();
 
+    bool isCarrying() const { return carry_.position().has_value(); }
+
+    // Puts a carried sun back on its start, as Escape does.
+    void putSunBack();
+
 signals:
     // Enter or Space dropped the carried sun on the numeral it was over.
     void droppedOnNumeral();
-    // Escape, or the focus leaving the dial, put the carried sun back on its start.
+    // putSunBack(), Escape or the focus going to another control put the carried sun back on its
+    // start.
     void putBack();
 
 protected:

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "ContextMenuKeys.h"
 #include "Settings.h"
 
 namespace quartigiro {
@@ -21,10 +22,9 @@ SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { menu_->popup(window_.mapToGlobal(at)); });
-    // The keys desktops open a context menu with. Taken here, not left to the platform, which
-    // does not turn them into a context-menu request everywhere.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    // Taken here, not left to the platform, which does not turn them into a context-menu request
+    // everywhere.
+    for (const QKeySequence& keys : kContextMenuKeys) {
         auto* shortcut = new QShortcut(keys, &window);
         connect(shortcut, &QShortcut::activated, this, &SettingsMenu::openFromKeyboard);
     }

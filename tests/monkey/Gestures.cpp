@@ -22,6 +22,27 @@ QPoint nonNull(QPoint p) {
 
 }  // namespace
 
+bool opensMenu(Interruption interruption) {
+    return interruption == Interruption::RightClick || interruption == Interruption::MenuKey ||
+           interruption == Interruption::ShiftF10;
+}
+
+std::string describe(Interruption interruption) {
+    switch (interruption) {
+        case Interruption::RightClick:
+            return "right click";
+        case Interruption::MiddleClick:
+            return "middle click";
+        case Interruption::Wheel:
+            return "wheel";
+        case Interruption::MenuKey:
+            return "Menu key";
+        case Interruption::ShiftF10:
+            return "Shift+F10";
+    }
+    return {};
+}
+
 QPointingDevice* touchScreen() {
     static QPointingDevice* const screen = QTest::createTouchDevice();
     return screen;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Surface.h"
@@ -24,15 +25,24 @@ class Form1;
 
 namespace quartigiro::monkey {
 
+// What a child's other hand does now and then while the first holds a button or a finger down,
+// or between keys: another button clicked, the wheel turned, a key that opens a context menu.
+enum class Interruption { RightClick, MiddleClick, Wheel, MenuKey, ShiftF10 };
+
+// Whether `interruption` opens the grown-ups' menu when no sun is carried.
+bool opensMenu(Interruption interruption);
+std::string describe(Interruption interruption);
+
 // A press of `button` at `from`, moves through `path` and the release at its last point (or at
-// `from` when it is empty); at path[chordAt] the other button is clicked too. A finger on a touch
-// screen plays as the left button does; at path[secondFingerAt] a second finger comes down,
-// moves and lifts while the first stays put.
+// `from` when it is empty); at path[interruptAt] the other hand does `interruption`. A finger on
+// a touch screen plays as the left button does; at path[secondFingerAt] a second finger comes
+// down, moves and lifts while the first stays put.
 struct Gesture {
     Qt::MouseButton button = Qt::LeftButton;
     QPoint from;
     std::vector<QPoint> path;
-    std::optional<std::size_t> chordAt;
+    std::optional<std::size_t> interruptAt;
+    Interruption interruption = Interruption::RightClick;
     bool finger = false;
     std::optional<std::size_t> secondFingerAt;
 };
@@ -48,6 +58,7 @@ public:
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    Interruption anyInterruption() { return static_cast<Interruption>(uniform(0, 4)); }
 
     QPoint anywhereInWindow();
     // Mostly inside the window, now and then past its top or left edge (a drag can take the

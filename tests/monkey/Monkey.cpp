@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -16,6 +18,8 @@
 #include "Draw.h"
 #include "Form1.h"
 #include "LinkWidget.h"
+#include "Settings.h"
+#include "SettingsMenu.h"
 
 namespace quartigiro::monkey {
 
@@ -29,8 +33,13 @@ std::string keyName(Qt::Key k) {
 
 }  // namespace
 
-Monkey::Monkey(Form1& form, SeededRandom& draws, std::uint64_t seed)
-    : form_(form), draws_(draws), rng_(static_cast<std::mt19937::result_type>(seed)) {
+Monkey::Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
+               std::uint64_t seed)
+    : form_(form),
+      menu_(menu.menu()),
+      settings_(settings),
+      draws_(draws),
+      rng_(static_cast<std::mt19937::result_type>(seed)) {
     window_ = form_.windowHandle();
     dial_ = control<QWidget>("Picture1");
     gioca_ = control<QPushButton>("Command1");
@@ -118,6 +127,9 @@ void Monkey::checkInvariants() {
     }
 
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the drag pointer stayed on";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a popup stayed open";
+    EXPECT_EQ(settings_.isOn(Choice::Sounds), soundsOn_) << "Suoni, against the menu's picks";
+    EXPECT_EQ(settings_.isOn(Choice::Voice), voiceOn_) << "Voce, against the menu's picks";
     EXPECT_EQ(draws_.draws, drawsExpected_) << "draws outside GIOCA";
     EXPECT_EQ(draws_.reseeds, drawsExpected_) << "a draw without a reseed before it";
     EXPECT_EQ(quitRequests_, quitRequestsExpected_) << "ESCI clicks";
@@ -145,6 +157,7 @@ void Monkey::expectPointer(std::optional<int> draggedSun) const {
         EXPECT_EQ(cursor, nullptr) << "a drag pointer with no drag";
         return;
     }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a popup opened during a carry";
     ASSERT_NE(cursor, nullptr) << "no drag pointer during a drag";
     const bool cloud = form_.game().elementi().Image1[*draggedSun].dragIcon == DragIcon::Cloud;
     EXPECT_TRUE(cursor->pixmap().toImage() == (cloud ? cloudPointer_ : sunPointer_))
@@ -209,6 +222,12 @@ void Monkey::gesture(const Gesture& g) {
     }
     expectUnchanged(beforePress, board(), "a press changed the game");
     expectPointer(dragged);
+    if (g.button == Qt::RightButton) {
+        // No sun is carried as a gesture starts: the right button opens the grown-ups' menu,
+        // which takes the pointer until it closes. The rest of the gesture reaches no control
+        // that acts on the right button.
+        answerMenu(beforePress);
+    }
     // While a button is held the link follows the events its owner gets, which is no concern
     // here; the next hover settles it again.
     if (!g.path.empty()) {
@@ -236,8 +255,15 @@ void Monkey::gesture(const Gesture& g) {
         expectPicturesShowTheModel();
         expectPointer(dragged);
 
-        if (g.chordAt == i) {
-            chord(g.button, pressed, p, board(), dragged);
+        // Outside a carry, the press is held down by a control that a menu would take the
+        // release from: the other hand only clicks the middle button or turns the wheel there.
+        if (g.interruptAt == i && (dragged || !g.finger)) {
+            Interruption what = g.interruption;
+            if (!dragged && opensMenu(what)) {
+                what = Interruption::MiddleClick;
+                action_ += " (no sun carried: a middle click instead)";
+            }
+            interrupt(what, p, dragged.has_value());
         }
         if (g.finger && g.secondFingerAt == i) {
             secondFinger(p, dragged);
@@ -267,28 +293,88 @@ void Monkey::gesture(const Gesture& g) {
     expectPointer(std::nullopt);
 }
 
-// The other button clicked at p while one is held: the click goes to the control that holds the
-// mouse. The right button does nothing anywhere; the left one clicks a button or the link that
-// holds the mouse when it is over it, and on the dial it picks up the sun under it and drops it
-// where it was, which changes nothing.
-void Monkey::chord(Qt::MouseButton held, const Spot& pressed, QPoint p, const Board& before,
-                   std::optional<int> dragged) {
-    const Qt::MouseButton other = held == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
-    const Spot at = spotAt(p);
-    QTest::mousePress(window_, other, {}, p);
-    QTest::mouseRelease(window_, other, {}, p);
-    if (other == Qt::LeftButton && pressed.place == Spot::Place::Button &&
-        at.place == Spot::Place::Button && at.button == pressed.button) {
-        expectClickOutcome(pressed.button, before);
-    } else {
-        if (other == Qt::LeftButton && pressed.place == Spot::Place::Link &&
-            at.place == Spot::Place::Link) {
-            ++linkOpensExpected_;
-            ++counts_.linkClicks;
+// The other hand at p. While a sun is carried nothing happens at all, and no popup opens.
+// Outside a carry the right button, inside the window, and the menu's keys open the grown-ups'
+// menu; the middle button and the wheel do nothing to the game.
+void Monkey::interrupt(Interruption interruption, QPoint p, bool carrying) {
+    const Board before = board();
+    switch (interruption) {
+        case Interruption::RightClick:
+        case Interruption::MiddleClick: {
+            const Qt::MouseButton button =
+                interruption == Interruption::RightClick ? Qt::RightButton : Qt::MiddleButton;
+            QTest::mousePress(window_, button, {}, p);
+            QTest::mouseRelease(window_, button, {}, p);
+            break;
         }
-        expectUnchanged(before, board(), "a click of the other button while one is held");
+        case Interruption::Wheel: {
+            QWheelEvent wheel(p, form_.mapToGlobal(p), {}, {0, places_.chance(0.5) ? 120 : -120},
+                              QGuiApplication::mouseButtons(), {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window_, &wheel);
+            break;
+        }
+        case Interruption::MenuKey:
+            QTest::keyClick(window_, Qt::Key_Menu);
+            break;
+        case Interruption::ShiftF10:
+            QTest::keyClick(window_, Qt::Key_F10, Qt::ShiftModifier);
+            break;
     }
-    expectPointer(dragged);
+    if (carrying) {
+        ++counts_.interruptions;
+    }
+    const bool menuOpens = !carrying && opensMenu(interruption) &&
+                           (interruption != Interruption::RightClick || form_.rect().contains(p));
+    if (menuOpens) {
+        answerMenu(before);
+    } else {
+        EXPECT_FALSE(menu_.isVisible()) << "the menu opened on a " << describe(interruption)
+                                        << (carrying ? " during a carry" : "");
+        expectUnchanged(before, board(), "the other hand");
+    }
+}
+
+// The other hand alone, with no sun carried, somewhere in the window.
+void Monkey::otherHand() {
+    const QPoint p = places_.anywhereInWindow();
+    const Interruption interruption = places_.anyInterruption();
+    action_ = describe(interruption) + " at " + describe(p);
+    hover(p);
+    interrupt(interruption, p, false);
+}
+
+// The grown-ups' menu opened: it is closed with Escape, or Suoni or Voce is picked with the arrow
+// keys and Enter, which switches that choice and changes nothing in the game.
+void Monkey::answerMenu(const Board& before) {
+    if (!QTest::qWaitFor([this] { return menu_.isVisible(); })) {
+        ADD_FAILURE() << "the grown-ups' menu did not open";
+        return;
+    }
+    ++counts_.menusOpened;
+    if (places_.chance(0.5)) {
+        action_ += " (the menu closed with Escape)";
+        QTest::keyClick(&menu_, Qt::Key_Escape);
+    } else {
+        const bool sounds = places_.chance(0.5);
+        const QString caption = sounds ? QStringLiteral("Suoni") : QStringLiteral("Voce");
+        action_ += " (" + caption.toStdString() + " picked)";
+        // Wherever the menu opened, the arrow reaches every item within a round.
+        for (int i = 0; i <= menu_.actions().size() && (menu_.activeAction() == nullptr ||
+                                                        menu_.activeAction()->text() != caption);
+             ++i) {
+            QTest::keyClick(&menu_, Qt::Key_Down);
+        }
+        ASSERT_NE(menu_.activeAction(), nullptr);
+        ASSERT_EQ(menu_.activeAction()->text(), caption);
+        QTest::keyClick(&menu_, Qt::Key_Return);
+        bool& on = sounds ? soundsOn_ : voiceOn_;
+        on = !on;
+        ++counts_.menuPicks;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !menu_.isVisible(); })) << "the menu stayed open";
+    expectUnchanged(before, board(), "the grown-ups' menu");
+    // Where the pointer is now, as far as the link can tell, is Qt's business.
+    linkHighlighted_.reset();
 }
 
 void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, int clicks) {
@@ -355,9 +441,10 @@ void Monkey::expectDropOutcome(Surface where, const Board& before) {
 
 // A few keys, to whatever has the focus, as a child at a keyboard presses them between mouse
 // gestures: the arrows carry the sun over the focused dial, Enter or Space drops it or presses
-// the focused button or link, Escape puts it back, Tab moves on and puts a carried sun back. A
-// burst ends with no sun carried, as a mouse press that takes the focus from the dial would
-// put it back anyway.
+// the focused button or link, Escape puts it back, Tab moves on and puts a carried sun back. Now
+// and then the other hand interrupts, on the mouse or with a key that opens the menu. A burst
+// ends with no sun carried, as a mouse press that takes the focus from the dial would put it
+// back anyway.
 void Monkey::keys() {
     static constexpr Qt::Key kKeys[] = {
         Qt::Key_Right, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Left, Qt::Key_Return,
@@ -365,6 +452,18 @@ void Monkey::keys() {
     action_ = "keys";
     const int count = places_.uniform(1, 8);
     for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+        if (places_.chance(0.15)) {
+            const QPoint p = places_.anywhereInWindow();
+            const Interruption interruption = places_.anyInterruption();
+            action_ += " (" + describe(interruption) + " at " + describe(p) + ")";
+            hover(p);
+            interrupt(interruption, p, carried_.has_value());
+            if (carried_) {
+                EXPECT_EQ(QApplication::focusWidget(), dial_)
+                    << "the other hand took the keys from a carried sun";
+            }
+            continue;
+        }
         const Qt::Key k = kKeys[places_.uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
         action_ += ' ' + keyName(k);
         key(k);
@@ -457,7 +556,7 @@ void Monkey::resize() {
     action_ = "resize to " + std::to_string(form_.width()) + "x" + std::to_string(form_.height());
 }
 
-std::optional<std::size_t> Monkey::maybeChord(const std::vector<QPoint>& path) {
+std::optional<std::size_t> Monkey::maybeDuring(const std::vector<QPoint>& path) {
     if (path.empty() || !places_.chance(0.1)) {
         return std::nullopt;
     }
@@ -512,19 +611,24 @@ void Monkey::step() {
 
 void Monkey::playful() {
     const int roll = places_.uniform(0, 99);
-    // Plays g, with a finger now and then and another button clicked on the way now and then,
-    // and names it "drag", "finger drag" or "right drag" after `what` ("drag", "sun drag").
+    // Plays g, with a finger now and then and the other hand on the way now and then, and names
+    // it "drag", "finger drag" or "right drag" after `what` ("drag", "sun drag").
     auto play = [this](const std::string& what, Gesture g) {
         g.finger = g.button == Qt::LeftButton && places_.chance(0.1) && fingerMayPress(g.from);
-        g.chordAt = g.finger ? std::nullopt : maybeChord(g.path);
-        g.secondFingerAt = g.finger ? maybeChord(g.path) : std::nullopt;
+        if (g.button == Qt::LeftButton) {
+            g.interruptAt = maybeDuring(g.path);
+            if (g.interruptAt) {
+                g.interruption = places_.anyInterruption();
+            }
+        }
+        g.secondFingerAt = g.finger ? maybeDuring(g.path) : std::nullopt;
         action_ = (g.finger                     ? "finger " + what
                    : g.button == Qt::LeftButton ? what
                                                 : "right " + what) +
                   " from " + describe(g.from);
         for (std::size_t i = 0; i < g.path.size(); ++i) {
             action_ += " to " + describe(g.path[i]) +
-                       (g.chordAt == i ? " (other button clicked)" : "") +
+                       (g.interruptAt == i ? " (" + describe(g.interruption) + ")" : "") +
                        (g.secondFingerAt == i ? " (a second finger too)" : "");
         }
         gesture(g);
@@ -581,7 +685,7 @@ void Monkey::playful() {
         }
         g.button = places_.chance(0.9) ? Qt::LeftButton : Qt::RightButton;
         play("drag", g);
-    } else if (roll < 41) {
+    } else if (roll < 39) {
         const int moves = places_.uniform(1, 3);
         action_ = "hover";
         for (int i = 0; i < moves; ++i) {
@@ -591,6 +695,8 @@ void Monkey::playful() {
             action_ += " " + describe(p);
             hover(p);
         }
+    } else if (roll < 41) {
+        otherHand();
     } else if (roll < 43) {
         resize();
     } else if (roll < 49) {

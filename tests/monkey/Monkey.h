@@ -15,12 +15,15 @@
 #include "SeededRandom.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QWindow;
 
 namespace quartigiro {
 class Form1;
 class LinkWidget;
+class Settings;
+class SettingsMenu;
 }  // namespace quartigiro
 
 namespace quartigiro::monkey {
@@ -29,9 +32,16 @@ namespace quartigiro::monkey {
 // time, in moods that change now and then, and after every event holds the game to its promises
 // (Promises.h) and to its own tally of the counters. It reads the question from the board as a
 // child does, aims its drops at known places, and asks the window what lies anywhere else.
+//
+// The window is the player's, grown-ups' menu included: its other hand clicks the other mouse
+// buttons, turns the wheel and presses the keys that open the menu, during a carry (where
+// nothing may happen, and no popup may open) and outside one (where the right button and the
+// keys open the menu, which the monkey closes with Escape or answers by picking Suoni or Voce).
 class Monkey {
 public:
-    Monkey(Form1& form, SeededRandom& draws, std::uint64_t seed);
+    // `menu` is on `form` and keeps its choices in `settings`, at their defaults.
+    Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
+           std::uint64_t seed);
 
     // Plays `actions` actions and stops at the first one after which the game is wrong.
     void play(std::uint64_t actions, std::uint64_t seed);
@@ -76,8 +86,10 @@ private:
     void keys();
     void key(Qt::Key key);
     void secondFinger(QPoint first, std::optional<int> dragged);
-    void chord(Qt::MouseButton held, const Spot& pressed, QPoint p, const Board& before,
-               std::optional<int> dragged);
+    // The other hand at p; `carrying` whether a sun is carried meanwhile.
+    void interrupt(Interruption interruption, QPoint p, bool carrying);
+    void otherHand();
+    void answerMenu(const Board& before);
     void doubleClick(QPoint p);
     void hover(QPoint p);
     void resize();
@@ -86,9 +98,11 @@ private:
     void expectClickOutcome(const QPushButton* button, const Board& before, int clicks = 1);
     void expectDropOutcome(Surface where, const Board& before);
     void expectPicturesShowTheModel() const;
+    // The pointer shows the dragged sun, if one is dragged, and no popup is open meanwhile.
     void expectPointer(std::optional<int> draggedSun) const;
 
-    std::optional<std::size_t> maybeChord(const std::vector<QPoint>& path);
+    // Now and then a point of `path` for the other hand or a second finger.
+    std::optional<std::size_t> maybeDuring(const std::vector<QPoint>& path);
     // Qt stamps touch events with the real time, so two quick taps close together would make a
     // double tap, or not, depending on the machine's speed. A finger never presses near its
     // last press; the run stays the same wherever it runs.
@@ -97,6 +111,8 @@ private:
     std::optional<int> draggableSun() const;
 
     Form1& form_;
+    QMenu& menu_;
+    const Settings& settings_;
     SeededRandom& draws_;
     std::mt19937 rng_;
     Places places_{form_, rng_};
@@ -129,6 +145,9 @@ private:
     std::optional<QPoint> lastFingerPress_;
     // The numeral a sun carried by the keys is over, if one is.
     std::optional<int> carried_;
+    // The grown-ups' choices the menu was asked for.
+    bool soundsOn_ = true;
+    bool voiceOn_ = false;
 
     Mood mood_ = Mood::Playful;
     std::uint64_t phaseLeft_ = 0;

@@ -6,6 +6,7 @@
 // QUARTIGIRO_MONKEY_ACTIONS its length. A failure names both, and the action it happened at.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <iostream>
@@ -16,6 +17,8 @@
 #include "Monkey.h"
 #include "RunReport.h"
 #include "SeededRandom.h"
+#include "Settings.h"
+#include "SettingsMenu.h"
 
 namespace quartigiro::monkey {
 namespace {
@@ -29,6 +32,9 @@ protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // The menu's keys are the active window's.
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     QPoint gioca() const {
@@ -44,12 +50,17 @@ protected:
     std::uint64_t seed = numberFromEnvironment(kSeedVariable, kDefaultSeed);
     SeededRandom draws{seed ^ 0x9e3779b97f4a7c15ULL};
     Form1 form{draws, QStringLiteral("https://www.example.org")};
+    // The grown-ups' menu, as the program puts it on the window, keeping its choices in a folder
+    // of the test's own.
+    QTemporaryDir settingsFolder;
+    Settings settings{SettingsPaths{settingsFolder.filePath(QStringLiteral("user.conf")), {}}};
+    SettingsMenu menu{settings, form};
 };
 
 TEST_F(MonkeyTest, ADropAnywhereInTheWindowEndsAsTheMonkeyExpects) {
     // Every few pixels of the window, whatever lies there: the outcome of a drop there, seen
     // through real events, is what the game promises for that place.
-    Monkey monkey(form, draws, seed);
+    Monkey monkey(form, menu, settings, draws, seed);
     constexpr int kStep = 4;
     // By way of the bare dial, so that the green hand shows and the sun is lifted.
     const QPoint bareDial = Places::inWindow({160, 110, 1, 1}).topLeft();
@@ -68,7 +79,7 @@ TEST_F(MonkeyTest, ADropAnywhereInTheWindowEndsAsTheMonkeyExpects) {
 }
 
 TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
-    Monkey monkey(form, draws, seed);
+    Monkey monkey(form, menu, settings, draws, seed);
     monkey.clickAt(gioca());
     const StatoGioco& stato = form.game().stato();
     const ElementModel& e = form.game().elementi();
@@ -93,7 +104,7 @@ TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
 TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
     const std::uint64_t actions = numberFromEnvironment(kActionsVariable, kDefaultActions);
     std::cout << "monkey: seed " << seed << ", " << actions << " actions\n";
-    Monkey monkey(form, draws, seed);
+    Monkey monkey(form, menu, settings, draws, seed);
     monkey.play(actions, seed);
 
     const Counts& c = monkey.counts();
@@ -111,6 +122,9 @@ TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
         EXPECT_GT(c.fingerGestures, 0);
         EXPECT_GT(c.keyDrops, 0);
         EXPECT_GT(c.secondFingers, 0);
+        EXPECT_GT(c.interruptions, 0);
+        EXPECT_GT(c.menusOpened, 0);
+        EXPECT_GT(c.menuPicks, 0);
     }
 }
 

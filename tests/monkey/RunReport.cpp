@@ -115,8 +115,10 @@ std::string summary(const Counts& c) {
         << c.fingerGestures << " gestures by finger), " << c.giocaClicks << " GIOCA, "
         << c.aggiornaClicks << " AGGIORNA, " << c.esciClicks << " ESCI, " << c.linkClicks
         << " link, " << c.resizes << " resizes, " << c.keys << " keys (" << c.keyDrops
-        << " drops), " << c.secondFingers << " second fingers; punti " << c.lowestPunti << ".."
-        << c.highestPunti << ", tentativi up to " << c.highestTentativi;
+        << " drops), " << c.secondFingers << " second fingers, " << c.interruptions
+        << " interruptions of a carry, " << c.menusOpened << " menus (" << c.menuPicks
+        << " picks); punti " << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to "
+        << c.highestTentativi;
     return out.str();
 }
 

@@ -46,6 +46,9 @@ struct Counts {
     std::int64_t keys = 0;
     std::int64_t keyDrops = 0;
     std::int64_t secondFingers = 0;
+    std::int64_t interruptions = 0;  // the other hand during a carry
+    std::int64_t menusOpened = 0;
+    std::int64_t menuPicks = 0;
     int highestPunti = 0;
     int lowestPunti = 0;
     int highestTentativi = 0;

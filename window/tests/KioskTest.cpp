@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "DialGeometry.h"
 #include "Form1.h"
@@ -138,6 +139,40 @@ TEST_F(KioskTest, TheMouseAnswersAQuestion) {
     QTest::mouseMove(kiosk.windowHandle(), to);
     QTest::mouseRelease(kiosk.windowHandle(), Qt::LeftButton, {}, to);
     EXPECT_EQ(form.game().stato().punti, 1);
+}
+
+// The window that loses the keys or is minimised is the kiosk's, never the game's own.
+TEST_F(KioskTest, ACarriedSunIsPutBackWhenTheKiosksWindowLosesTheKeysOrIsMinimised) {
+    kiosk.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kiosk));
+    random.pushQuestion(1, 2);
+    clickAt(windowPointOf("Command1"));
+    const DialPicture& sun = form.game().elementi().Image1[2];
+    const QPoint from = onDial(sun.left + 16, sun.top + 16);
+    const QPoint bareDial = onDial(200, 120);
+    QWidget another;
+    const std::function<void()> takeAway[] = {
+        [&another] {
+            another.show();
+            another.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&another));
+        },
+        [this] { kiosk.showMinimized(); },
+    };
+    for (const auto& taken : takeAway) {
+        QTest::mousePress(kiosk.windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(kiosk.windowHandle(), bareDial);
+        ASSERT_FALSE(sun.visible) << "lifted by the drag";
+        taken();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }));
+        EXPECT_TRUE(sun.visible) << "back on its start";
+        EXPECT_TRUE(form.game().elementi().imgNo.visible);
+        QTest::mouseRelease(kiosk.windowHandle(), Qt::LeftButton, {}, bareDial);
+        another.hide();
+        kiosk.showFullScreen();
+        kiosk.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&kiosk));
+    }
 }
 
 TEST_F(KioskTest, TheGrownUpsChordEndsTheGame) {
