@@ -38,9 +38,9 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
-# Every test that starts a server (CTest label `server`: the desktop, instance and screen-reader
-# tests) in both builds, STRESS_RUNS times each, beside a busy loop on every core: prints how
-# many runs failed. Not part of `test`; it shows that the suite is steady.
+# Every test that starts a server of its own (CTest label `server`; `ctest -L server -N` lists
+# them) in both builds, STRESS_RUNS times each, beside a busy loop on every core: prints how many
+# runs failed. Not part of `test`; it shows that the suite is steady.
 test-stress: build
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
