@@ -1,7 +1,6 @@
 #include "DesignFont.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QStringList>
 
 namespace quartigiro {
@@ -10,7 +9,6 @@ const QString& designFamily() {
     // Looked up once: asking for a missing family on every font costs a fallback search each.
     // Among the installed families by name: hasFamily() would first run fontconfig's whole
     // substitution for the name, a tenth of the start-up's instructions, to learn the same.
-    // QFontDatabase is thread-safe, and so is this initialisation.
     static const QString family =
         QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
             ? QStringLiteral("Verdana")
@@ -25,15 +23,6 @@ QFont designFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
-}
-
-void loadDesignFonts() {
-    const DesignFonts fonts;
-    for (const QFont* font :
-         {&fonts.small, &fonts.smallBold, &fonts.mediumBold, &fonts.largeBold}) {
-        // A font's engine is loaded the first time it is measured, and then found in the cache.
-        QFontMetrics(*font).height();
-    }
 }
 
 }  // namespace quartigiro
