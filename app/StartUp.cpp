@@ -5,21 +5,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "ClockSeededRandom.h"
 #include "CommandLine.h"
-#include "Form1.h"
-#include "GameFeedback.h"
+#include "GameWindow.h"
 #include "KioskScale.h"
-#include "KioskWindow.h"
 #include "SessionBus.h"
 #include "Settings.h"
-#include "SettingsMenu.h"
 #include "SingleInstance.h"
 #include "SoundLoader.h"
 #include "StartUpFailure.h"
-#include "WebAddress.h"
 
 namespace quartigiro {
 
@@ -118,32 +113,6 @@ std::uint64_t startUpEntropy() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// The game as the player meets it: Form1, in a classroom inside the kiosk's window, with the
-// grown-ups' menu where a child may not reach it, and what is heard besides a screen reader.
-struct GameWindow {
-    GameWindow(RandomSource& random, Settings& settings, const QString& soundModule)
-        : form(random, QString::fromUtf8(kWebAddress)),
-          kiosk(settings.isOn(Choice::Kiosk) ? std::make_unique<KioskWindow>(form) : nullptr),
-          menu(kiosk ? nullptr : std::make_unique<SettingsMenu>(settings, form)),
-          feedback(form, settings,
-                   soundModule.isEmpty() ? soundModuleBesideProgram() : soundModule) {
-        form.setTwoClickCarry(settings.isOn(Choice::TwoClicks));
-        QObject::connect(&settings, &Settings::changed, &form, [this](Choice choice, bool on) {
-            if (choice == Choice::TwoClicks) {
-                form.setTwoClickCarry(on);
-            }
-        });
-        feedback.startAfterFirstFrame();
-    }
-
-    QWidget& topLevel() { return kiosk ? static_cast<QWidget&>(*kiosk) : form; }
-
-    Form1 form;
-    std::unique_ptr<KioskWindow> kiosk;
-    std::unique_ptr<SettingsMenu> menu;
-    GameFeedback feedback;
-};
-
 }  // namespace
 
 int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
@@ -154,8 +123,8 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         return answer(asked);
     }
 
-    // The settings: a small INI file or two, read before Qt starts, as a classroom's kiosk sets
-    // the scale Qt starts with.
+    // The settings: a small INI file or two, read before Qt starts, as a kiosk sets the scale Qt
+    // starts with.
     Settings settings;
     applyForThisRun(asked, settings);
     if (settings.isOn(Choice::Kiosk)) {
@@ -190,16 +159,17 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(appId);
     ClockSeededRandom random(systemClockTicks, startUpEntropy());
-    GameWindow game(random, settings, hooks.soundModule);
+    GameWindow game(random, settings,
+                    hooks.soundModule.isEmpty() ? soundModuleBesideProgram() : hooks.soundModule);
     instance.setWindow(&game.topLevel());
     if (hooks.beforeShow) {
-        hooks.beforeShow(game.form);
+        hooks.beforeShow(game.form());
     }
     game.topLevel().show();
 
-    // Play, until ESCI, the window's close or a grown-up's chord in a classroom.
+    // Play, until ESCI, the window's close or a grown-up's chord in a kiosk.
     const int status = QApplication::exec();
-    if (!game.feedback.end()) {
+    if (!game.end()) {
         // A thread is stuck in a hung sound or speech server.
         endNow(status);
     }

@@ -29,6 +29,7 @@
 #include "DialGeometry.h"
 #include "DragController.h"
 #include "Form1.h"
+#include "WindowSurfaces.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ std::vector<QPoint> bareDialPath(const Form1& form) {
                                                          kRadius * std::sin(angle))),
             kDialToWindow + static_cast<int>(std::lround(double{quartigiro::kDialCentre.y} -
                                                          kRadius * std::cos(angle))));
-        if (form.surfaceAt(QPointF(p)).kind != quartigiro::Surface::Kind::Picture1) {
+        if (quartigiro::surfaceAt(form, QPointF(p)).kind != quartigiro::Surface::Kind::Picture1) {
             fail("the drag path leaves the bare dial");
         }
         path.push_back(p);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Form1.h"
-#include "GameFeedback.h"
+#include "GameWindow.h"
 #include "Settings.h"
 #include "SoundLoader.h"
 
@@ -41,16 +41,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     FixedRandom random;
     quartigiro::Settings settings;
-    quartigiro::Form1 form(random, QStringLiteral("https://www.example.org"));
-    quartigiro::GameFeedback feedback(form, settings, quartigiro::soundModuleBesideProgram());
+    quartigiro::GameWindow game(random, settings, quartigiro::soundModuleBesideProgram());
+    quartigiro::Form1& form = game.form();
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) {
         std::fputs("bench_sound: the window never became active\n", stderr);
         return 1;
     }
-    feedback.start();
-    // The sound thread opens the server and loads the cues in the meantime.
+    // The sounds start after the first frame; the sound thread opens the server and loads the
+    // cues in the meantime.
     QTest::qWait(kDropSpacingMs);
     for (int i = 0; i < drops; ++i) {
         // GIOCA, from the keyboard: the window's first Tab and the dial's next Tab lead to it.

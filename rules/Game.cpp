@@ -54,9 +54,10 @@ void Game::estrai() {
     startSun().visible = true;
 }
 
-void Game::risposta() {
+Outcome Game::risposta() {
     const int target = bersaglio(stato_.senso, stato_.partenza);
-    if (stato_.segnati[target]) {
+    const bool right = stato_.segnati[target];
+    if (right) {
         elementi_.imgHappy.visible = true;
         elementi_.imgNo.visible = false;
         elementi_.Image1[target].visible = true;
@@ -75,17 +76,18 @@ void Game::risposta() {
         stato_.punti = saturatingAdd(stato_.punti, -1);
     }
     elementi_.lblPunti.caption = std::to_string(stato_.punti);
+    return right ? Outcome::Right : Outcome::Wrong;
 }
 
-void Game::rilascia(int n) {
+Outcome Game::rilascia(int n) {
     if (n < 0 || n >= kPositions) {
-        return;
+        return Outcome::Nothing;
     }
     stato_.segnati[n] = true;
-    risposta();
+    return risposta();
 }
 
-void Game::gioca(float fattore) {
+Outcome Game::gioca(float fattore) {
     stato_.fattore = fattore;
     elementi_.lnLunga.visible = false;
     aggiorna();
@@ -94,9 +96,10 @@ void Game::gioca(float fattore) {
     estrai();
     stato_.tentativi = saturatingAdd(stato_.tentativi, +1);
     elementi_.lblTenta.caption = std::to_string(stato_.tentativi);
+    return Outcome::Question;
 }
 
-void Game::azzera() {
+Outcome Game::azzera() {
     stato_.tentativi = 0;
     stato_.punti = 0;
     elementi_.lblTenta.caption = std::to_string(stato_.tentativi);
@@ -108,6 +111,7 @@ void Game::azzera() {
     elementi_.lnDopo.visible = false;
     elementi_.imgOrario.visible = false;
     elementi_.imgAnti.visible = false;
+    return Outcome::NewGame;
 }
 
 void Game::dragOverDial(DialPoint p) {
@@ -137,15 +141,26 @@ void Game::dragOverBackground(WindowPoint p) {
     elementi_.lnDopo.end = {p.x, p.y};
 }
 
-void Game::dropOffTarget() {
+Outcome Game::dropOffTarget() {
     startSun().visible = true;
     elementi_.imgNo.visible = true;
     elementi_.imgHappy.visible = false;
     elementi_.lnDopo.visible = false;
+    return Outcome::PutBack;
 }
 
-void Game::dropOnButton() {
+Outcome Game::dropOnButton() {
     elementi_.lnDopo.visible = false;
+    return sunBackOnStart();
+}
+
+Outcome Game::dropOnSun() {
+    return sunBackOnStart();
+}
+
+Outcome Game::sunBackOnStart() const {
+    return questionOpen() && elementi_.Image1[stato_.partenza].visible ? Outcome::PutBack
+                                                                       : Outcome::Nothing;
 }
 
 void Game::pointerOverLink() {

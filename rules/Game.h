@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ElementModel.h"
+#include "Outcome.h"
 #include "RandomSource.h"
 #include "StatoGioco.h"
 
@@ -10,7 +11,8 @@ namespace quartigiro {
 
 // The rules of the game and the only writer of its state: every change to `stato` and
 // `elementi` is one of the operations below, each the whole effect of one thing the player or
-// the window did. It never calls the toolkit; the view draws `elementi()`.
+// the window did. An operation that can end a move returns what it came to (Outcome), the one
+// judgement of it. It never calls the toolkit; the view draws `elementi()`.
 //
 // Invariants kept by every operation: never both faces shown, never both direction pictures,
 // at most one visible sun with automatic drag on, and a question earns at most one point.
@@ -26,12 +28,12 @@ public:
     // The GIOCA button: clears the board, draws and shows a new question, counts the attempt.
     // `fattore` is the window's outer width in twips over its client width in pixels, measured
     // now, since the window may have been resized since the last question.
-    void gioca(float fattore);
+    Outcome gioca(float fattore);
     // The AGGIORNA button: a new game, counters at "0", nothing on the dial.
-    void azzera();
-    // The sun was dropped on the numeral of position n. n must be in 0..11; anything else is
-    // ignored.
-    void rilascia(int n);
+    Outcome azzera();
+    // The sun was dropped on the numeral of position n: Right or Wrong. n must be in 0..11;
+    // anything else is ignored (Nothing).
+    Outcome rilascia(int n);
 
     // The dragged sun is over the bare dial at `p`: the start sun hides, the pointer is a sun,
     // and the green hand points at `p`.
@@ -45,16 +47,25 @@ public:
     // numbers read as dial pixels (10 px right of and below the pointer), and its visibility
     // does not change.
     void dragOverBackground(WindowPoint p);
-    // The sun was dropped anywhere but a numeral or a button: it goes back to its start numeral
-    // and the sad face shows, with the score untouched.
-    void dropOffTarget();
-    // The sun was dropped on a button: only the green hand hides.
-    void dropOnButton();
+    // The sun was dropped anywhere but a numeral, a button or a sun: it goes back to its start
+    // numeral and the sad face shows, with the score untouched (PutBack).
+    Outcome dropOffTarget();
+    // The sun was dropped on a button: only the green hand hides. The sun is back on its start
+    // only where the drag crossed the window's background (PutBack); otherwise it stays out of
+    // sight until the next question (Nothing).
+    Outcome dropOnButton();
+    // The sun was dropped on a sun, which can only be the start sun it was picked up from:
+    // nothing changes, and the sun is on its start (PutBack).
+    Outcome dropOnSun();
 
     // The pointer moved over the link: red and bold.
     void pointerOverLink();
     // The pointer moved over the bare window background: the link is blue and plain again.
     void pointerOverBackground();
+
+    // Whether a question is open: from GIOCA to AGGIORNA, answered or not, the red hand points
+    // at its start.
+    bool questionOpen() const { return elementi_.lnLunga.visible; }
 
     const StatoGioco& stato() const { return stato_; }
     const ElementModel& elementi() const { return elementi_; }
@@ -62,7 +73,9 @@ public:
 private:
     void aggiorna();
     void estrai();
-    void risposta();
+    Outcome risposta();
+    // Right after the sun is back on its start, else nothing.
+    Outcome sunBackOnStart() const;
     DialPicture& startSun() { return elementi_.Image1[stato_.partenza]; }
 
     RandomSource& random_;

@@ -100,15 +100,10 @@ void DragController::setTwoClicks(bool on) {
 
 void DragController::press(QPointF windowPos) {
     const Surface surface = surfaceAt_(windowPos);
-    DragSession::Press pressed = DragSession::Press::Nothing;
-    host_.play([&](Game& game) {
-        pressed = session_.buttonDown(game, surface, toWindowPoint(windowPos));
-    });
+    host_.play(
+        [&](Game& game) { return session_.buttonDown(game, surface, toWindowPoint(windowPos)); });
     holdMouse();
     showPointer();
-    if (pressed == DragSession::Press::PutDown) {
-        reportDrop(surface);
-    }
 }
 
 void DragController::move(QPointF windowPos) {
@@ -119,32 +114,16 @@ void DragController::move(QPointF windowPos) {
 
 void DragController::release(QPointF windowPos) {
     const Surface surface = surfaceAt_(windowPos);
-    bool putDown = false;
     host_.play(
-        [&](Game& game) { putDown = session_.buttonUp(game, surface, toWindowPoint(windowPos)); });
+        [&](Game& game) { return session_.buttonUp(game, surface, toWindowPoint(windowPos)); });
     holdMouse();
     showPointer();
-    if (putDown) {
-        reportDrop(surface);
-    }
-}
-
-void DragController::reportDrop(Surface surface) {
-    if (surface.kind == Surface::Kind::NumeralTarget) {
-        emit droppedOnNumeral();
-    } else {
-        emit droppedElsewhere();
-    }
 }
 
 void DragController::putSunBack() {
-    bool wasDragging = false;
-    host_.play([&](Game& game) { wasDragging = session_.putBack(game); });
+    host_.play([this](Game& game) { return session_.putBack(game); });
     holdMouse();
     showPointer();
-    if (wasDragging) {
-        emit putBack();
-    }
 }
 
 // The dial holds the mouse while the sun follows it with no button held, and tracks it then, as

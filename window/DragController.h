@@ -46,14 +46,6 @@ public:
     // finds no drag. Does nothing when no drag is on.
     void putSunBack();
 
-signals:
-    // A drag or a carry ended with the sun put down on a numeral.
-    void droppedOnNumeral();
-    // A drag or a carry ended with the sun put down anywhere else.
-    void droppedElsewhere();
-    // putSunBack() ended a drag: the sun is back on its start.
-    void putBack();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,7 +53,6 @@ private:
     void press(QPointF windowPos);
     void move(QPointF windowPos);
     void release(QPointF windowPos);
-    void reportDrop(Surface surface);
     void showPointer();
     void holdMouse();
 

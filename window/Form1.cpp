@@ -1,29 +1,26 @@
 #include "Form1.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 
+#include "AccessibleNames.h"
+#include "Announcer.h"
+#include "Artwork.h"
 #include "CaptionFrame.h"
 #include "ColourButton.h"
 #include "DesignFont.h"
 #include "DialGeometry.h"
 #include "DialWidget.h"
-#include "DragController.h"
+#include "FirstFrame.h"
+#include "FocusRound.h"
+#include "Form1Input.h"
 #include "GamePalette.h"
 #include "HelpText.h"
-#include "KeyboardController.h"
-#include "LastInput.h"
 #include "LinkWidget.h"
-#include "Narrator.h"
 #include "PictureWidget.h"
-#include "SpokenText.h"
 #include "WindowFrame.h"
 
 namespace quartigiro {
@@ -128,14 +125,23 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     : QWidget(parent, kWindowFlags), host_(random) {
     setUpWindow();
     createControls(DesignFonts{});
-    setUpTabOrder();
-    setUpAccessibility();
-    connectControls();
-    createControllers();
-    connectNarrator();
+    // Each of these hears the game in the order it is made. Told of a new question, the input
+    // forgets a sun carried by the keys, the announcer tells the question, and then the focus
+    // goes to the dial, which a screen reader reads out with the question. Told of a change,
+    // the dial leaves the round of Tab before it shows the change, and the counters are named
+    // once they show their numbers.
+    input_ = new Form1Input(*this);
+    announcer_ = new Announcer(host_, *controls_.Picture1);
+    focusRound_ = new FocusRound(
+        *this, *controls_.Picture1,
+        {controls_.Command1, controls_.Command2, controls_.Command3, controls_.lblSito}, host_);
+    connect(&host_, &GameHost::changed, this, &Form1::showModel);
+    new AccessibleNames(controls_, host_);
     loadGame(webAddress);
     sizeAndPlace();
 }
+
+Form1::~Form1() = default;
 
 void Form1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
@@ -147,129 +153,79 @@ void Form1::setUpWindow() {
     setLayoutDirection(Qt::LeftToRight);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    firstFrame_ = new FirstFrame(*this);
+    // The title bar can wait; the child cannot. The icon goes to the window the game is shown
+    // in, its own or a kiosk's.
+    firstFrame_->then([this] { window()->setWindowIcon(applicationIcon()); });
 }
 
 // Created back to front: later siblings are drawn over earlier ones.
 void Form1::createControls(const DesignFonts& fonts) {
+    Form1Controls& c = controls_;
     createScoreboard(fonts);
     createLinkAndHelp(fonts);
-    Picture1 = new DialWidget(game().elementi(), this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(place::kPicture1);
+    c.Picture1 = new DialWidget(game(), this);
+    c.Picture1->setObjectName(QStringLiteral("Picture1"));
+    c.Picture1->move(place::kPicture1);
     createInstructionFrame(fonts);
-    Command2 = makeButton("Command2", "AGGIORNA", place::kCommand2, QColor(colour::kAggiornaFace),
-                          fonts.mediumBold, this);
-    Command3 = makeButton("Command3", "ESCI", place::kCommand3, QColor(colour::kEsciFace),
-                          fonts.mediumBold, this);
+    c.Command2 = makeButton("Command2", "AGGIORNA", place::kCommand2, QColor(colour::kAggiornaFace),
+                            fonts.mediumBold, this);
+    c.Command3 = makeButton("Command3", "ESCI", place::kCommand3, QColor(colour::kEsciFace),
+                            fonts.mediumBold, this);
 }
 
 void Form1::createScoreboard(const DesignFonts& fonts) {
-    Label2 =
+    Form1Controls& c = controls_;
+    c.Label2 =
         makeLabel("Label2", "PUNTEGGIO", place::kLabel2, Anchor::Centre, fonts.mediumBold, this);
-    lblPunti = makeLabel("lblPunti", "0", place::kLblPunti, Anchor::Centre, fonts.largeBold, this);
-    setColour(lblPunti, QPalette::WindowText, QColor(colour::kRedText));
-    Label3 =
+    c.lblPunti =
+        makeLabel("lblPunti", "0", place::kLblPunti, Anchor::Centre, fonts.largeBold, this);
+    setColour(c.lblPunti, QPalette::WindowText, QColor(colour::kRedText));
+    c.Label3 =
         makeLabel("Label3", "TENTATIVI", place::kLabel3, Anchor::Centre, fonts.mediumBold, this);
-    lblTenta = makeLabel("lblTenta", "0", place::kLblTenta, Anchor::Centre, fonts.largeBold, this);
+    c.lblTenta =
+        makeLabel("lblTenta", "0", place::kLblTenta, Anchor::Centre, fonts.largeBold, this);
 }
 
 void Form1::createLinkAndHelp(const DesignFonts& fonts) {
-    lblSito = new LinkWidget(this);
-    lblSito->setObjectName(QStringLiteral("lblSito"));
-    lblSito->setFont(fonts.small);
-    lblSito->move(place::kLblSito);
+    Form1Controls& c = controls_;
+    c.lblSito = new LinkWidget(this);
+    c.lblSito->setObjectName(QStringLiteral("lblSito"));
+    c.lblSito->setFont(fonts.small);
+    c.lblSito->move(place::kLblSito);
 
-    lblHelp = new QLabel(this);
-    lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setGeometry(place::kLblHelp);
-    lblHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHelp->setWordWrap(true);
-    lblHelp->setFont(fonts.small);
-    lblHelp->setAutoFillBackground(true);
-    setColour(lblHelp, QPalette::Window, QColor(colour::kHelpBox));
+    c.lblHelp = new QLabel(this);
+    c.lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    c.lblHelp->setGeometry(place::kLblHelp);
+    c.lblHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c.lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.lblHelp->setWordWrap(true);
+    c.lblHelp->setFont(fonts.small);
+    c.lblHelp->setAutoFillBackground(true);
+    setColour(c.lblHelp, QPalette::Window, QColor(colour::kHelpBox));
 }
 
 // "RUOTA LA LANCETTA DI 90° in" with its direction picture, the face of the last answer and GIOCA.
 void Form1::createInstructionFrame(const DesignFonts& fonts) {
-    Frame1 = new CaptionFrame(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(place::kFrame1);
-    Frame1->setFont(fonts.smallBold);
-    setColour(Frame1, QPalette::WindowText, QColor(colour::kRedText));
-    imgAnti = makePicture("imgAnti", Artwork::Antiorario, place::kImgDirection, Frame1);
-    imgOrario = makePicture("imgOrario", Artwork::Orario, place::kImgDirection, Frame1);
-    imgHappy = makePicture("imgHappy", Artwork::Happy, place::kImgFace, Frame1);
-    imgNo = makePicture("imgNo", Artwork::Sad, place::kImgFace, Frame1);
+    Form1Controls& c = controls_;
+    c.Frame1 = new CaptionFrame(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
+    c.Frame1->setObjectName(QStringLiteral("Frame1"));
+    c.Frame1->setGeometry(place::kFrame1);
+    c.Frame1->setFont(fonts.smallBold);
+    setColour(c.Frame1, QPalette::WindowText, QColor(colour::kRedText));
+    c.imgAnti = makePicture("imgAnti", Artwork::Antiorario, place::kImgDirection, c.Frame1);
+    c.imgOrario = makePicture("imgOrario", Artwork::Orario, place::kImgDirection, c.Frame1);
+    c.imgHappy = makePicture("imgHappy", Artwork::Happy, place::kImgFace, c.Frame1);
+    c.imgNo = makePicture("imgNo", Artwork::Sad, place::kImgFace, c.Frame1);
     // "90" ends where "° in " begins, so the two read as one text in any font.
-    lblGradi =
-        makeLabel("lblGradi", "90", place::kLblGradi, Anchor::Right, fonts.mediumBold, Frame1);
-    Label4 = makeLabel("Label4", "° in ", place::kLabel4, Anchor::Left, fonts.mediumBold, Frame1);
-    setColour(lblGradi, QPalette::WindowText, QColor(colour::kRedText));
-    setColour(Label4, QPalette::WindowText, QColor(colour::kRedText));
-    Command1 = makeButton("Command1", "GIOCA", place::kCommand1, QColor(colour::kGiocaFace),
-                          fonts.largeBold, Frame1);
-}
-
-void Form1::setUpTabOrder() {
-    setTabOrder(Picture1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, lblSito);
-    // The window itself holds the keys until GIOCA: the first Tab goes to GIOCA, and nothing
-    // shows a focus mark before the player has pressed a key.
-    setFocus();
-}
-
-// What a screen reader calls each control that has no caption of its own, or a caption that
-// says too little alone.
-void Form1::setUpAccessibility() {
-    Picture1->setAccessibleName(QStringLiteral("Quadrante dell'orologio"));
-    Picture1->setAccessibleDescription(QStringLiteral(
-        "Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il "
-        "sole sul numero. Esc: rimetti il sole al suo posto."));
-    // The dial cannot be reached before GIOCA: its keys are told on the way to it.
-    Command1->setAccessibleDescription(Picture1->accessibleDescription());
-    imgAnti->setAccessibleName(QStringLiteral("Senso antiorario"));
-    imgOrario->setAccessibleName(QStringLiteral("Senso orario"));
-    imgHappy->setAccessibleName(QStringLiteral("Giusto: faccina contenta"));
-    imgNo->setAccessibleName(QStringLiteral("Sbagliato: faccina triste"));
-    nameCounters();
-}
-
-// A counter alone is a bare number: its name says what it counts.
-void Form1::nameCounters() {
-    lblTenta->setAccessibleName(QStringLiteral("Tentativi: %1").arg(lblTenta->text()));
-    lblPunti->setAccessibleName(QStringLiteral("Punteggio: %1").arg(lblPunti->text()));
-}
-
-void Form1::connectControls() {
-    connect(Command1, &QPushButton::clicked, this, &Form1::gioca);
-    connect(Command2, &QPushButton::clicked, this, &Form1::aggiorna);
-    connect(Command3, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    connect(lblSito, &LinkWidget::pointerMoved, this,
-            [this] { host_.play([](Game& game) { game.pointerOverLink(); }); });
-    connect(lblSito, &LinkWidget::clicked, this, &Form1::openWebAddress);
-    connect(&host_, &GameHost::changed, this, &Form1::showModel);
-}
-
-void Form1::createControllers() {
-    new LastInput(*this);
-    drag_ = new DragController(host_, Picture1, this, [this](QPointF p) { return surfaceAt(p); });
-    keys_ = new KeyboardController(host_, Picture1);
-    carryGuard_ = std::make_unique<CarryGuard>(*this, *Picture1, *drag_, *keys_);
-}
-
-// What the controllers report, heard as the game now shows it. GIOCA and AGGIORNA tell the
-// narrator themselves.
-void Form1::connectNarrator() {
-    narrator_ = new Narrator(game().elementi(), Picture1);
-    connect(drag_, &DragController::droppedOnNumeral, narrator_, &Narrator::outcome);
-    // A drop off the numerals puts the sun back, or leaves it hidden, which says nothing.
-    connect(drag_, &DragController::droppedElsewhere, narrator_, &Narrator::putBack);
-    connect(drag_, &DragController::putBack, narrator_, &Narrator::putBack);
-    connect(keys_, &KeyboardController::droppedOnNumeral, narrator_, &Narrator::outcome);
-    connect(keys_, &KeyboardController::putBack, narrator_, &Narrator::putBack);
+    c.lblGradi =
+        makeLabel("lblGradi", "90", place::kLblGradi, Anchor::Right, fonts.mediumBold, c.Frame1);
+    c.Label4 =
+        makeLabel("Label4", "° in ", place::kLabel4, Anchor::Left, fonts.mediumBold, c.Frame1);
+    setColour(c.lblGradi, QPalette::WindowText, QColor(colour::kRedText));
+    setColour(c.Label4, QPalette::WindowText, QColor(colour::kRedText));
+    c.Command1 = makeButton("Command1", "GIOCA", place::kCommand1, QColor(colour::kGiocaFace),
+                            fonts.largeBold, c.Frame1);
 }
 
 void Form1::loadGame(const QString& webAddress) {
@@ -285,136 +241,33 @@ void Form1::sizeAndPlace() {
     settleOnDesktop(*this);
 }
 
-Surface Form1::surfaceAt(QPointF windowPos) const {
-    const QWidget* child = childAt(windowPos.toPoint());
-    if (child == nullptr) {
-        return {Surface::Kind::Form1};
-    }
-    if (child == Picture1) {
-        return hitTest(game().elementi(), dialPointAt({static_cast<float>(windowPos.x()),
-                                                       static_cast<float>(windowPos.y())}));
-    }
-    if (child == Command1 || child == Command2 || child == Command3) {
-        return {Surface::Kind::Button};
-    }
-    return {Surface::Kind::Panel};
-}
-
-void Form1::setTwoClickCarry(bool on) {
-    drag_->setTwoClicks(on);
-}
-
-void Form1::lockForKiosk() {
-    Command3->hide();
-    lblSito->hide();
-    setContextMenuPolicy(Qt::PreventContextMenu);
-}
-
-bool Form1::focusNextPrevChild(bool next) {
-    // While the window itself has the keys (before GIOCA), Tab starts the round at GIOCA and
-    // Shift+Tab at its end, the link, as they would from the dial.
-    if (focusWidget() == nullptr || focusWidget() == this) {
-        if (next) {
-            Command1->setFocus(Qt::TabFocusReason);
-        } else {
-            // Where a classroom's window has no link (and no ESCI), the round ends at AGGIORNA.
-            QWidget* last = lblSito->isVisibleTo(this) ? static_cast<QWidget*>(lblSito) : Command2;
-            last->setFocus(Qt::BacktabFocusReason);
-        }
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
-}
-
-void Form1::gioca() {
-    // Outer width in twips (frame included) over client width in pixels: a little above 15
-    // on a framed window.
-    const float fattore = static_cast<float>(frameGeometry().width()) * dial::kTwipsPerPixel /
-                          static_cast<float>(width());
-    keys_->cancel();
-    host_.play([fattore](Game& game) { game.gioca(fattore); });
-    narrator_->question();
-    // The question is answered on the dial: the keys go there at once.
-    Picture1->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::aggiorna() {
-    keys_->cancel();
-    host_.play([](Game& game) { game.azzera(); });
-    narrator_->newGame();
-}
-
 void Form1::showModel() {
+    const Form1Controls& c = controls_;
     const ElementModel& e = game().elementi();
-    offerDialToTab();
-    Picture1->refresh();
-    imgHappy->setVisible(e.imgHappy.visible);
-    imgNo->setVisible(e.imgNo.visible);
-    imgOrario->setVisible(e.imgOrario.visible);
-    imgAnti->setVisible(e.imgAnti.visible);
+    c.Picture1->refresh();
+    c.imgHappy->setVisible(e.imgHappy.visible);
+    c.imgNo->setVisible(e.imgNo.visible);
+    c.imgOrario->setVisible(e.imgOrario.visible);
+    c.imgAnti->setVisible(e.imgAnti.visible);
     const QString tenta = QString::fromStdString(e.lblTenta.caption);
     const QString punti = QString::fromStdString(e.lblPunti.caption);
-    if (lblTenta->text() != tenta || lblPunti->text() != punti) {
-        lblTenta->setText(tenta);
-        lblPunti->setText(punti);
-        nameCounters();
+    if (c.lblTenta->text() != tenta || c.lblPunti->text() != punti) {
+        c.lblTenta->setText(tenta);
+        c.lblPunti->setText(punti);
         placeCounters();
     }
     if (e.lblHelp.caption != helpShown_) {
         helpShown_ = e.lblHelp.caption;
-        lblHelp->setText(QString::fromStdString(helpShown_));
+        c.lblHelp->setText(QString::fromStdString(helpShown_));
     }
-    showLink();
-}
-
-// Until GIOCA the dial holds nothing to carry and no numeral to read out: it takes the focus only
-// while a question is open, so that neither Tab nor a screen reader stops on an empty clock.
-void Form1::offerDialToTab() {
-    const bool asking = startPosition(game().elementi()).has_value();
-    Picture1->setFocusPolicy(asking ? Qt::StrongFocus : Qt::NoFocus);
-    if (!asking && Picture1->hasFocus()) {
-        setFocus(Qt::OtherFocusReason);
-    }
+    c.lblSito->showLink(e.lblSito);
 }
 
 void Form1::placeCounters() {
     // The counters grow about their centres, so that even "-32768" stays within its half of
     // the scoreboard.
-    fitToText(lblTenta, place::kLblTenta, Anchor::Centre);
-    fitToText(lblPunti, place::kLblPunti, Anchor::Centre);
-}
-
-void Form1::showLink() {
-    const LinkWidget& shown = *lblSito;
-    const auto& link = game().elementi().lblSito;
-    const QString caption = QString::fromStdString(link.caption);
-    const QColor colour(link.foreColor.red, link.foreColor.green, link.foreColor.blue);
-    if (shown.text() == caption && shown.font().bold() == link.bold &&
-        shown.palette().color(QPalette::WindowText) == colour) {
-        return;
-    }
-    QFont font = lblSito->font();
-    font.setBold(link.bold);
-    lblSito->setFont(font);
-    setColour(lblSito, QPalette::WindowText, colour);
-    lblSito->setText(caption);
-    lblSito->adjustSize();
-}
-
-void Form1::openWebAddress() {
-    // Opened by the desktop's own handler, never through a shell; a failure is not reported.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(game().elementi().lblSito.caption)));
-}
-
-bool Form1::event(QEvent* event) {
-    // The icon is drawn once the first frame is on the screen: the title bar can wait, the
-    // child cannot.
-    if (event->type() == QEvent::Paint && !iconQueued_) {
-        iconQueued_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
-    }
-    return QWidget::event(event);
+    fitToText(controls_.lblTenta, place::kLblTenta, Anchor::Centre);
+    fitToText(controls_.lblPunti, place::kLblPunti, Anchor::Centre);
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
@@ -424,14 +277,6 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(place::kShape2.adjusted(0, 0, -1, -1));
     painter.drawLine(place::kLine1);
-}
-
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    // Only the bare background turns the link back to blue; moving over another control leaves
-    // it as it is.
-    if (childAt(event->position().toPoint()) == nullptr) {
-        host_.play([](Game& game) { game.pointerOverBackground(); });
-    }
 }
 
 }  // namespace quartigiro

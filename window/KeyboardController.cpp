@@ -10,9 +10,18 @@ namespace quartigiro {
 KeyboardController::KeyboardController(GameHost& host, DialWidget* dial)
     : QObject(dial), host_(host), dial_(dial) {
     dial_->installEventFilter(this);
+    // The dial shows where the carried sun is as it shows the rest of the game, before anything
+    // is told of the move.
+    connect(&host_, &GameHost::changed, this, [this] { dial_->setCarriedSun(carry_.position()); });
+    connect(&host_, &GameHost::told, this, [this](Outcome outcome) {
+        if (outcome == Outcome::Question || outcome == Outcome::NewGame) {
+            forget();
+        }
+    });
 }
 
-void KeyboardController::cancel() {
+// A new question or a new game forgets a carried sun without touching the game.
+void KeyboardController::forget() {
     carry_.cancel();
     dial_->setCarriedSun(std::nullopt);
 }
@@ -36,46 +45,28 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeyboardController::putSunBack() {
-    if (carry([](KeyboardCarry& c, Game& game) { return c.putBack(game); })) {
-        emit putBack();
-    }
+    host_.play([this](Game& game) { return carry_.putBack(game); });
 }
 
 bool KeyboardController::handleKey(int key) {
-    bool acted = false;
-    // An arrow reports nothing: the numeral reached is heard as the dial's new value.
+    // An arrow is no outcome: the numeral reached is heard as the dial's new value.
     switch (key) {
         case Qt::Key_Right:
-            acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, +1); });
-            break;
         case Qt::Key_Left:
-            acted = carry([](KeyboardCarry& c, Game& game) { return c.step(game, -1); });
-            break;
+            host_.play(
+                [this, key](Game& game) { carry_.step(game, key == Qt::Key_Right ? 1 : -1); });
+            // Arrows never move the focus away from the dial, even with nothing to carry.
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            acted = carry([](KeyboardCarry& c, Game& game) { return c.drop(game); });
-            if (acted) {
-                emit droppedOnNumeral();
-            }
-            break;
+            return host_.play([this](Game& game) { return carry_.drop(game); }) != Outcome::Nothing;
         case Qt::Key_Escape:
-            acted = isCarrying();
-            putSunBack();
-            break;
+            return host_.play([this](Game& game) { return carry_.putBack(game); }) !=
+                   Outcome::Nothing;
         default:
             return false;
     }
-    // Arrows never move the focus away from the dial, even with nothing to carry.
-    return key == Qt::Key_Left || key == Qt::Key_Right || acted;
-}
-
-template <typename Move>
-bool KeyboardController::carry(Move move) {
-    bool acted = false;
-    host_.play([&](Game& game) { acted = move(carry_, game); });
-    dial_->setCarriedSun(carry_.position());
-    return acted;
 }
 
 }  // namespace quartigiro

@@ -20,29 +20,17 @@ public:
     // The host must outlive the controller.
     KeyboardController(GameHost& host, DialWidget* dial);
 
-    // Forgets a carried sun, as a new question or a new game does.
-    void cancel();
-
     bool isCarrying() const { return carry_.position().has_value(); }
 
     // Puts a carried sun back on its start, as Escape does.
     void putSunBack();
-
-signals:
-    // Enter or Space dropped the carried sun on the numeral it was over.
-    void droppedOnNumeral();
-    // putSunBack(), Escape or the focus going to another control put the carried sun back on its
-    // start.
-    void putBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool handleKey(int key);
-    // Runs one move of the carry on the game; returns whether it acted.
-    template <typename Move>
-    bool carry(Move move);
+    void forget();
 
     GameHost& host_;
     DialWidget* dial_;

@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QShortcut>
 
-#include "Artwork.h"
+#include "FocusRound.h"
 #include "Form1.h"
 #include "GamePalette.h"
+#include "LinkWidget.h"
 
 namespace quartigiro {
 
@@ -14,6 +16,7 @@ KioskWindow::KioskWindow(Form1& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), game_(game) {
     setObjectName(QStringLiteral("KioskWindow"));
     takeIn();
+    lock();
     describe();
     listenForGrownUps();
 }
@@ -29,18 +32,23 @@ void KioskWindow::takeIn() {
     setPalette(gamePalette());
     setAutoFillBackground(true);
     game_.setParent(this);
-    game_.lockForKiosk();
     game_.show();
-    // As in its own window, the game's window holds the keys until GIOCA: the first Tab goes to
-    // GIOCA. Left alone, this window would give them to the first control in the round.
-    game_.setFocus();
-    // The window manager's close never reaches the game's window now; this one refuses it.
+    // Left alone, this window would give the keys to the first control of the round.
+    game_.focusRound().holdKeys();
     setWindowState(Qt::WindowFullScreen);
 }
 
+// What could take a child out of the game: ESCI and the web link go, and no context menu opens.
+// The window manager's close never reaches the game's window now; this one refuses it.
+void KioskWindow::lock() {
+    game_.controls().Command3->hide();
+    game_.controls().lblSito->hide();
+    game_.setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
 void KioskWindow::describe() {
+    // The icon comes with the game's first frame, as in its own window.
     setWindowTitle(game_.windowTitle());
-    setWindowIcon(applicationIcon());
     setAccessibleName(game_.windowTitle());
     setAccessibleDescription(QStringLiteral("Modalità chiosco: il gioco occupa tutto lo schermo."));
 }

@@ -7,10 +7,11 @@ namespace quartigiro {
 
 class Form1;
 
-// The game for a classroom: a window that fills the screen with the game's background and
-// holds the game's window, at its design size, in the middle. A child cannot leave it: ESCI and
-// the web link are gone, there is no context menu and the window manager's close is refused. A
-// grown-up leaves with kLeaveChord.
+// The kiosk, for a classroom: a window that fills the screen with the game's background and holds
+// the game's window, at its design size, in the middle. The kiosk's whole lock is here: a child
+// cannot leave it, as ESCI and the web link are gone, no context menu opens, and the window
+// manager's close is refused; a grown-up leaves with kLeaveChord. The settings menu is never
+// made for a kiosk (app/StartUp).
 //
 // The design is drawn as large as the screen allows by the scale the whole program is started
 // with (see app/KioskScale); here it is only centred.
@@ -34,6 +35,7 @@ protected:
 
 private:
     void takeIn();
+    void lock();
     void describe();
     void listenForGrownUps();
 

@@ -4,8 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <QtMath>
 
 #include "AccessibleFactory.h"
@@ -24,6 +23,23 @@ LinkWidget::LinkWidget(QWidget* parent) : QWidget(parent) {
 
 QString LinkWidget::text() const {
     return text_;
+}
+
+void LinkWidget::showLink(const LinkLabel& link) {
+    const QString caption = QString::fromStdString(link.caption);
+    const QColor colour(link.foreColor.red, link.foreColor.green, link.foreColor.blue);
+    if (text_ == caption && font().bold() == link.bold &&
+        palette().color(QPalette::WindowText) == colour) {
+        return;
+    }
+    QFont bold = font();
+    bold.setBold(link.bold);
+    setFont(bold);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+    setText(caption);
+    adjustSize();
 }
 
 void LinkWidget::setText(const QString& text) {
@@ -48,14 +64,13 @@ void LinkWidget::activate() {
 }
 
 void LinkWidget::paintEvent(QPaintEvent* /*event*/) {
-    QStylePainter painter(this);
+    QPainter painter(this);
     // On the baseline of a line that starts at the top left, to the subpixel.
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text_);
     if (showsFocusMark(*this)) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        // Round the text, in its own ink, as the buttons wear theirs.
+        drawFocusMark(painter, rect(), 1, 0, palette().color(QPalette::WindowText));
     }
 }
 

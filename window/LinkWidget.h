@@ -3,14 +3,16 @@
 #include <QString>
 #include <QWidget>
 
+#include "ElementModel.h"
+
 namespace quartigiro {
 
 // lblSito: one line of text that reports the pointer moving over it and a click on it, or Enter or
-// Space when it has the focus. How it looks is up to its owner, through its font and its
-// palette's WindowText.
+// Space when it has the focus. It shows its element of the model: the address, in the colour
+// and weight the pointer last gave it.
 //
 // Not a QLabel: a label that can take the focus keeps a whole text document behind its text,
-// which cost the first frame about 7 million instructions for one line of plain text.
+// which costs the first frame several million instructions for one line of plain text.
 class LinkWidget : public QWidget {
     Q_OBJECT
 
@@ -18,7 +20,8 @@ public:
     explicit LinkWidget(QWidget* parent);
 
     QString text() const;
-    void setText(const QString& text);
+    // Shows `link`: its caption, sized to it, its colour and its weight.
+    void showLink(const LinkLabel& link);
 
     // Follows the link as a click does: for a screen reader's press action.
     void activate();
@@ -38,6 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void setText(const QString& text);
+
     QString text_;
 };
 

@@ -29,24 +29,22 @@ void dragOver(Game& game, Surface surface, WindowPoint p) {
     }
 }
 
-void dragDrop(Game& game, Surface surface) {
+Outcome dragDrop(Game& game, Surface surface) {
     switch (surface.kind) {
         case Surface::Kind::NumeralTarget:
-            game.rilascia(surface.index);
-            break;
+            return game.rilascia(surface.index);
         case Surface::Kind::Picture1:
         case Surface::Kind::Form1:
         case Surface::Kind::Image2:
         case Surface::Kind::Image3:
         case Surface::Kind::Panel:
-            game.dropOffTarget();
-            break;
+            return game.dropOffTarget();
         case Surface::Kind::Button:
-            game.dropOnButton();
-            break;
+            return game.dropOnButton();
         case Surface::Kind::Sun:
-            break;
+            return game.dropOnSun();
     }
+    return Outcome::Nothing;
 }
 
 }  // namespace
@@ -65,26 +63,25 @@ bool DragSession::press(const ElementModel& model, Surface surface) {
     return true;
 }
 
-DragSession::Press DragSession::buttonDown(Game& game, Surface surface, WindowPoint p) {
+Outcome DragSession::buttonDown(Game& game, Surface surface, WindowPoint p) {
     if (followsWithoutButton()) {
-        release(game, surface, p);
-        return Press::PutDown;
+        return release(game, surface, p);
     }
     cancel();
-    return press(game.elementi(), surface) ? Press::PickedUp : Press::Nothing;
+    press(game.elementi(), surface);
+    return Outcome::Nothing;
 }
 
-bool DragSession::buttonUp(Game& game, Surface surface, WindowPoint p) {
+Outcome DragSession::buttonUp(Game& game, Surface surface, WindowPoint p) {
     if (!isActive() || following_) {
-        return false;
+        return Outcome::Nothing;
     }
     if (carry_ == Carry::TwoClicks) {
         moveTo(game, surface, p);
         following_ = true;
-        return false;
+        return Outcome::Nothing;
     }
-    release(game, surface, p);
-    return true;
+    return release(game, surface, p);
 }
 
 void DragSession::moveTo(Game& game, Surface surface, WindowPoint p) {
@@ -98,22 +95,21 @@ void DragSession::moveTo(Game& game, Surface surface, WindowPoint p) {
     dragOver(game, surface, p);
 }
 
-void DragSession::release(Game& game, Surface surface, WindowPoint p) {
+Outcome DragSession::release(Game& game, Surface surface, WindowPoint p) {
     if (!isActive()) {
-        return;
+        return Outcome::Nothing;
     }
     moveTo(game, surface, p);
     cancel();
-    dragDrop(game, surface);
+    return dragDrop(game, surface);
 }
 
-bool DragSession::putBack(Game& game) {
+Outcome DragSession::putBack(Game& game) {
     if (!isActive()) {
-        return false;
+        return Outcome::Nothing;
     }
     cancel();
-    game.dropOffTarget();
-    return true;
+    return game.dropOffTarget();
 }
 
 std::optional<DragIcon> DragSession::pointer(const ElementModel& model) const {

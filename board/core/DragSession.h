@@ -16,7 +16,8 @@ namespace quartigiro {
 // changes. A drop on a numeral hands it to the rules; a drop on the dial, the background, a
 // corner picture or a panel puts the sun back and shows the sad face without touching the
 // score; a drop on a button only hides the green hand; a drop on a sun does nothing. Every way a
-// drag ends is one of the operations below, so the window never acts on the game for it.
+// drag ends is one of the operations below, so the window never acts on the game for it; each
+// returns what the game said the drop came to.
 //
 // A sun is carried in one of two ways. Dragged, it is picked up by the press and put down by the
 // release. With two clicks, for a hand that cannot hold a button down, the first click picks it
@@ -26,23 +27,20 @@ class DragSession {
 public:
     enum class Carry { Drag, TwoClicks };
 
-    // What a press of the button did.
-    enum class Press { Nothing, PickedUp, PutDown };
-
     // From the next pick-up on; the controller puts a carried sun back before it changes.
     void setCarry(Carry carry) { carry_ = carry; }
     Carry carry() const { return carry_; }
 
     // The left button went down, or a finger touched, at p over `surface`: a pick-up on a sun
-    // that can be dragged, or with two clicks the put-down of a sun already carried. A press
-    // while the button is still held from the pick-up means its release never reached us (the
-    // window lost the mouse): that drag is forgotten first.
-    Press buttonDown(Game& game, Surface surface, WindowPoint p);
+    // that can be dragged, or with two clicks the put-down of a sun already carried, whose
+    // outcome it returns. A press while the button is still held from the pick-up means its
+    // release never reached us (the window lost the mouse): that drag is forgotten first.
+    Outcome buttonDown(Game& game, Surface surface, WindowPoint p);
 
-    // The button came up at p over `surface`. Dragged, that is the drop; with two clicks it ends
-    // the click that picked the sun up, which from now on follows the pointer. Returns whether
-    // the sun was put down.
-    bool buttonUp(Game& game, Surface surface, WindowPoint p);
+    // The button came up at p over `surface`. Dragged, that is the drop, whose outcome it
+    // returns; with two clicks it ends the click that picked the sun up, which from now on
+    // follows the pointer (Nothing).
+    Outcome buttonUp(Game& game, Surface surface, WindowPoint p);
 
     // Whether the sun follows the pointer with no button held: picked up with two clicks and
     // the picking click over.
@@ -57,12 +55,13 @@ public:
     void moveTo(Game& game, Surface surface, WindowPoint p);
 
     // The button was released at p, over `surface`: one DragDrop there, and the drag is over.
-    void release(Game& game, Surface surface, WindowPoint p);
+    Outcome release(Game& game, Surface surface, WindowPoint p);
 
     // Ends a drag by putting the sun back on its start, as every desktop cancels a drag on
     // Escape: the same operation of the game as a drop on the bare dial, the sad face included,
-    // without a last DragOver, as the pointer has not moved. Returns whether a drag was on.
-    bool putBack(Game& game);
+    // without a last DragOver, as the pointer has not moved. PutBack, or Nothing where no drag
+    // was on.
+    Outcome putBack(Game& game);
 
     // Ends a drag without a drop, as when the window loses the mouse.
     void cancel() {

@@ -15,23 +15,21 @@ bool KeyboardCarry::step(Game& game, int direction) {
     return true;
 }
 
-bool KeyboardCarry::drop(Game& game) {
+Outcome KeyboardCarry::drop(Game& game) {
     if (!at_) {
-        return false;
+        return Outcome::Nothing;
     }
     const int numeral = *at_;
     at_.reset();
-    game.rilascia(numeral);
-    return true;
+    return game.rilascia(numeral);
 }
 
-bool KeyboardCarry::putBack(Game& game) {
+Outcome KeyboardCarry::putBack(Game& game) {
     if (!at_) {
-        return false;
+        return Outcome::Nothing;
     }
     at_.reset();
-    game.dropOffTarget();
-    return true;
+    return game.dropOffTarget();
 }
 
 }  // namespace quartigiro

@@ -16,12 +16,13 @@ public:
     // and only when it shows and can be dragged; returns whether the sun moved.
     bool step(Game& game, int direction);
 
-    // Drops the sun on the numeral it is over; returns whether one was carried.
-    bool drop(Game& game);
+    // Drops the sun on the numeral it is over: Right or Wrong, or Nothing where none was
+    // carried.
+    Outcome drop(Game& game);
 
-    // Puts the sun back on its start numeral, as a drop on the bare dial; returns whether one
-    // was carried.
-    bool putBack(Game& game);
+    // Puts the sun back on its start numeral, as a drop on the bare dial: PutBack, or Nothing
+    // where none was carried.
+    Outcome putBack(Game& game);
 
     // Forgets the carried sun without touching the game, as when a new question starts.
     void cancel() { at_.reset(); }

@@ -78,6 +78,7 @@ struct DropCase {
     bool sunBack;
     bool sadFace;
     int punti;
+    Outcome outcome;
     friend std::ostream& operator<<(std::ostream& out, const DropCase& c) { return out << c.where; }
 };
 
@@ -86,7 +87,7 @@ class DropOn : public DragSessionTest, public ::testing::WithParamInterface<Drop
 TEST_P(DropOn, HandlesTheDropAsItsSurfaceSays) {
     const DropCase& c = GetParam();
     drag.moveTo(game, {Kind::Picture1}, window(200, 120));
-    drag.release(game, c.surface, {300, 300});
+    EXPECT_EQ(drag.release(game, c.surface, {300, 300}), c.outcome);
     EXPECT_FALSE(drag.isActive());
     EXPECT_EQ(e().Image1[2].visible, c.sunBack);
     EXPECT_EQ(e().imgNo.visible, c.sadFace);
@@ -96,14 +97,23 @@ TEST_P(DropOn, HandlesTheDropAsItsSurfaceSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, DropOn,
-    ::testing::Values(DropCase{"the right numeral", {Kind::NumeralTarget, 5}, false, false, 1},
-                      DropCase{"a wrong numeral", {Kind::NumeralTarget, 8}, true, true, -1},
-                      DropCase{"the start numeral", {Kind::NumeralTarget, 2}, true, true, -1},
-                      DropCase{"the bare dial", {Kind::Picture1}, true, true, 0},
-                      DropCase{"the background", {Kind::Form1}, true, true, 0},
-                      DropCase{"a panel", {Kind::Panel}, true, true, 0},
-                      DropCase{"the corner cloud", {Kind::Image2}, true, true, 0},
-                      DropCase{"a button", {Kind::Button}, false, false, 0}));
+    ::testing::Values(
+        DropCase{"the right numeral", {Kind::NumeralTarget, 5}, false, false, 1, Outcome::Right},
+        DropCase{"a wrong numeral", {Kind::NumeralTarget, 8}, true, true, -1, Outcome::Wrong},
+        DropCase{"the start numeral", {Kind::NumeralTarget, 2}, true, true, -1, Outcome::Wrong},
+        DropCase{"the bare dial", {Kind::Picture1}, true, true, 0, Outcome::PutBack},
+        DropCase{"the background", {Kind::Form1}, true, true, 0, Outcome::PutBack},
+        DropCase{"a panel", {Kind::Panel}, true, true, 0, Outcome::PutBack},
+        DropCase{"the corner cloud", {Kind::Image2}, true, true, 0, Outcome::PutBack},
+        DropCase{
+            "a button, the sun out of sight", {Kind::Button}, false, false, 0, Outcome::Nothing}));
+
+TEST_F(DragSessionTest, ADropOnAButtonAfterTheBackgroundFindsTheSunBackOnItsStart) {
+    drag.moveTo(game, {Kind::Picture1}, window(200, 120));
+    drag.moveTo(game, {Kind::Form1}, {400, 300});
+    EXPECT_EQ(drag.release(game, {Kind::Button}, {440, 250}), Outcome::PutBack);
+    EXPECT_TRUE(e().Image1[2].visible);
+}
 
 TEST_F(DragSessionTest, ADropOnAButtonOnlyHidesTheGreenHand) {
     drag.moveTo(game, {Kind::Picture1}, window(200, 120));
@@ -116,7 +126,7 @@ TEST_F(DragSessionTest, ADropOnAButtonOnlyHidesTheGreenHand) {
 
 TEST_F(DragSessionTest, PutBackEndsTheDragAsADropOnTheBareDialAndTheReleaseFindsNone) {
     drag.moveTo(game, {Kind::NumeralTarget, 5}, window(228, 284));
-    ASSERT_TRUE(drag.putBack(game));
+    ASSERT_EQ(drag.putBack(game), Outcome::PutBack);
     EXPECT_FALSE(drag.isActive());
     EXPECT_EQ(drag.pointer(e()), std::nullopt);
     EXPECT_TRUE(e().Image1[2].visible);
@@ -131,7 +141,7 @@ TEST_F(DragSessionTest, PutBackEndsTheDragAsADropOnTheBareDialAndTheReleaseFinds
     drag.release(game, {Kind::NumeralTarget, 5}, window(228, 284));
     EXPECT_EQ(e(), afterPutBack);
     EXPECT_EQ(game.stato(), stateAfterPutBack);
-    EXPECT_FALSE(drag.putBack(game)) << "no drag is on to put back";
+    EXPECT_EQ(drag.putBack(game), Outcome::Nothing) << "no drag is on to put back";
     EXPECT_EQ(e(), afterPutBack);
 }
 
@@ -189,44 +199,47 @@ protected:
 };
 
 using Carry = DragSession::Carry;
-using Press = DragSession::Press;
 constexpr Surface kSun{Surface::Kind::Sun, 2};
 constexpr Surface kAnswer{Surface::Kind::NumeralTarget, 5};
 constexpr Surface kBareDial{Surface::Kind::Picture1, 0};
 
 TEST_P(CarryTest, TheSunGoesWhereTheSecondClickOrTheReleaseIs) {
     const WindowPoint sun = window(272, 104);
-    ASSERT_EQ(drag.buttonDown(game, kSun, sun), Press::PickedUp);
-    const bool droppedAtOnce = drag.buttonUp(game, kSun, sun);
+    ASSERT_EQ(drag.buttonDown(game, kSun, sun), Outcome::Nothing);
+    ASSERT_TRUE(drag.isActive());
+    const Outcome releasedOnTheSun = drag.buttonUp(game, kSun, sun);
     if (GetParam() == Carry::Drag) {
-        EXPECT_TRUE(droppedAtOnce) << "a release on the sun is the drop, which changes nothing";
+        EXPECT_EQ(releasedOnTheSun, Outcome::PutBack)
+            << "a release on the sun is the drop, which leaves it on its start";
         EXPECT_FALSE(drag.isActive());
         EXPECT_EQ(game.stato().punti, 0);
         return;
     }
-    EXPECT_FALSE(droppedAtOnce);
+    EXPECT_EQ(releasedOnTheSun, Outcome::Nothing);
     EXPECT_TRUE(drag.followsWithoutButton());
     drag.moveTo(game, kBareDial, window(200, 120));
     EXPECT_FALSE(game.elementi().Image1[2].visible);
     EXPECT_EQ(drag.pointer(game.elementi()), DragIcon::Sun);
-    EXPECT_EQ(drag.buttonDown(game, kAnswer, window(228, 284)), Press::PutDown);
+    EXPECT_EQ(drag.buttonDown(game, kAnswer, window(228, 284)), Outcome::Right);
     EXPECT_FALSE(drag.isActive());
     EXPECT_EQ(game.stato().punti, 1);
-    EXPECT_FALSE(drag.buttonUp(game, kAnswer, window(228, 284))) << "the click's release: no drop";
+    EXPECT_EQ(drag.buttonUp(game, kAnswer, window(228, 284)), Outcome::Nothing)
+        << "the click's release: no drop";
     EXPECT_EQ(game.stato().punti, 1);
 }
 
 TEST_P(CarryTest, APressWhileTheButtonIsHeldForgetsTheDragWhoseReleaseWasLost) {
-    ASSERT_EQ(drag.buttonDown(game, kSun, window(272, 104)), Press::PickedUp);
+    drag.buttonDown(game, kSun, window(272, 104));
+    ASSERT_TRUE(drag.isActive());
     drag.moveTo(game, kBareDial, window(200, 120));
-    EXPECT_EQ(drag.buttonDown(game, kBareDial, window(200, 120)), Press::Nothing);
+    EXPECT_EQ(drag.buttonDown(game, kBareDial, window(200, 120)), Outcome::Nothing);
     EXPECT_FALSE(drag.isActive());
     EXPECT_EQ(game.stato().punti, 0);
 }
 
 TEST_P(CarryTest, APressOffTheSunPicksNothingUp) {
-    EXPECT_EQ(drag.buttonDown(game, kAnswer, window(228, 284)), Press::Nothing);
-    EXPECT_FALSE(drag.buttonUp(game, kAnswer, window(228, 284)));
+    EXPECT_EQ(drag.buttonDown(game, kAnswer, window(228, 284)), Outcome::Nothing);
+    EXPECT_EQ(drag.buttonUp(game, kAnswer, window(228, 284)), Outcome::Nothing);
     EXPECT_FALSE(drag.isActive());
 }
 

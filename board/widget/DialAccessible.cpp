@@ -1,7 +1,6 @@
 #include "DialAccessible.h"
 
 #include "DialWidget.h"
-#include "Narrator.h"
 
 namespace quartigiro {
 
@@ -11,17 +10,9 @@ const DialWidget* DialAccessible::dial() const {
     return static_cast<const DialWidget*>(widget());
 }
 
-// The dial's narrator is among its children.
-const Narrator* DialAccessible::narrator() const {
-    return dial()->findChild<const Narrator*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 QString DialAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description) {
-        const Narrator* said = narrator();
-        if (said != nullptr && !said->sentence().isEmpty()) {
-            return said->sentence();
-        }
+        return dial()->description();
     }
     if (t == QAccessible::Value) {
         const QVariant value = currentValue();

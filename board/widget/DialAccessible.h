@@ -5,13 +5,12 @@
 namespace quartigiro {
 
 class DialWidget;
-class Narrator;
 
 // What assistive technology (a screen reader, over AT-SPI on Linux) learns about the dial: a dial
-// whose name is the widget's accessible name, whose description is the last sentence its narrator
-// said (or the widget's own description, the keys, before any), and whose value is the
-// numeral the sun is on, 1 to 12, with no bounds, as the numerals go round. The value is the
-// player's to change only through the game.
+// whose name is the widget's accessible name, whose description is the dial's own (the last
+// sentence said about it, or its keys), and whose value is the numeral the sun is on, 1 to 12,
+// with no bounds, as the numerals go round. The value is the player's to change only through
+// the game.
 class DialAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit DialAccessible(DialWidget* dial);
@@ -27,7 +26,6 @@ public:
 
 private:
     const DialWidget* dial() const;
-    const Narrator* narrator() const;
 };
 
 }  // namespace quartigiro

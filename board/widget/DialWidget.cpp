@@ -1,6 +1,7 @@
 #include "DialWidget.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,7 +14,6 @@
 #include "DialAccessible.h"
 #include "FocusMark.h"
 #include "GamePalette.h"
-#include "SpokenText.h"
 
 namespace quartigiro {
 
@@ -53,8 +53,8 @@ QRegion focusMarkRegion() {
 
 }  // namespace
 
-DialWidget::DialWidget(const ElementModel& model, QWidget* parent)
-    : QWidget(parent), model_(model), shown_(model) {
+DialWidget::DialWidget(const Game& game, QWidget* parent)
+    : QWidget(parent), game_(game), model_(game.elementi()), shown_(model_) {
     installAccessible<DialWidget, DialAccessible>();
     setFixedSize(dial::kWidth, dial::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -112,13 +112,38 @@ std::optional<int> DialWidget::sunPosition() const {
     if (carriedSun_) {
         return carriedSun_;
     }
-    const std::optional<int> start = startPosition(model_);
-    for (int k = 0; start && k < kPositions; ++k) {
-        if (k != *start && model_.Image1[k].visible) {
+    if (!game_.questionOpen()) {
+        return std::nullopt;
+    }
+    const int start = game_.stato().partenza;
+    for (int k = 0; k < kPositions; ++k) {
+        if (k != start && model_.Image1[k].visible) {
             return k;
         }
     }
     return start;
+}
+
+QString DialWidget::description() const {
+    return lastSentence_.isEmpty() ? keysDescription_ : lastSentence_;
+}
+
+void DialWidget::setKeysDescription(const QString& keys) {
+    describe(keys, lastSentence_);
+}
+
+void DialWidget::setLastSentence(const QString& sentence) {
+    describe(keysDescription_, sentence);
+}
+
+void DialWidget::describe(const QString& keys, const QString& sentence) {
+    const QString before = description();
+    keysDescription_ = keys;
+    lastSentence_ = sentence;
+    if (description() != before) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void DialWidget::followSun() {

@@ -6,57 +6,29 @@
 
 #include "DialWidget.h"
 #include "SpokenNotice.h"
-#include "SpokenText.h"
 
 namespace quartigiro {
 
-Narrator::Narrator(const ElementModel& model, DialWidget* dial)
-    : QObject(dial), model_(model), dial_(dial), notice_(new SpokenNotice(dial)) {
+Narrator::Narrator(DialWidget* dial) : QObject(dial), dial_(dial), notice_(new SpokenNotice(dial)) {
     connect(dial_, &DialWidget::sunMoved, this, &Narrator::tellValue);
 }
 
-// The question changes the description of the dial as it takes the focus, which every bridge
-// reads out: it is not said aside.
-void Narrator::question() {
-    say(Narration::Question, questionText(model_), false);
-}
-
-// An outcome or a put-back changes nothing focused that every bridge reads out, so it is said
-// aside too.
-void Narrator::outcome() {
-    say(Narration::Outcome, outcomeText(model_), true);
-}
-
-void Narrator::putBack() {
-    say(Narration::PutBack, putBackText(model_), true);
-}
-
-void Narrator::newGame() {
-    if (!sentence_.isEmpty()) {
-        sentence_.clear();
-        QAccessibleEvent event(dial_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    notice_->hide();
-}
-
-// A sentence that has nothing to say leaves the last one in place.
-void Narrator::say(Narration what, const QString& sentence, bool aside) {
+void Narrator::say(const QString& sentence, bool aside) {
     if (sentence.isEmpty()) {
         return;
     }
-    const bool changed = sentence != sentence_;
-    if (changed) {
-        sentence_ = sentence;
-        QAccessibleEvent event(dial_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    const bool changed = sentence != dial_->description();
+    dial_->setLastSentence(sentence);
     if (aside) {
         notice_->say(sentence, changed && dial_->hasFocus());
     } else {
         notice_->hide();
     }
-    emit spoken(what, sentence);
+}
+
+void Narrator::forget() {
+    dial_->setLastSentence({});
+    notice_->hide();
 }
 
 void Narrator::tellValue() {

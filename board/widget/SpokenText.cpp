@@ -14,44 +14,25 @@ QString onNumeral(int position) {
 
 }  // namespace
 
-std::optional<int> startPosition(const ElementModel& model) {
-    if (!model.lnLunga.visible) {
-        return std::nullopt;
+QString sentenceFor(Outcome outcome, const Game& game) {
+    const StatoGioco& stato = game.stato();
+    const QString score = QString::number(stato.punti);
+    switch (outcome) {
+        case Outcome::Question:
+            return QStringLiteral("Il sole è %1. Giralo di un quarto di giro in senso %2.")
+                .arg(onNumeral(stato.partenza),
+                     stato.senso == 1 ? QStringLiteral("orario") : QStringLiteral("antiorario"));
+        case Outcome::Right:
+            return QStringLiteral("Giusto! Punteggio %1.").arg(score);
+        case Outcome::Wrong:
+            return QStringLiteral("Sbagliato. Punteggio %1.").arg(score);
+        case Outcome::PutBack:
+            return QStringLiteral("Il sole è tornato %1.").arg(onNumeral(stato.partenza));
+        case Outcome::Nothing:
+        case Outcome::NewGame:
+            break;
     }
-    for (int k = 0; k < kPositions; ++k) {
-        if (model.lnLunga.end == model.Label1[k].place()) {
-            return k;
-        }
-    }
-    return std::nullopt;
-}
-
-QString questionText(const ElementModel& model) {
-    const std::optional<int> start = startPosition(model);
-    if (!start || model.imgOrario.visible == model.imgAnti.visible) {
-        return {};
-    }
-    const QString direction =
-        model.imgOrario.visible ? QStringLiteral("orario") : QStringLiteral("antiorario");
-    return QStringLiteral("Il sole è %1. Giralo di un quarto di giro in senso %2.")
-        .arg(onNumeral(*start), direction);
-}
-
-QString outcomeText(const ElementModel& model) {
-    if (model.imgHappy.visible == model.imgNo.visible) {
-        return {};
-    }
-    const QString score = QString::fromStdString(model.lblPunti.caption);
-    return model.imgHappy.visible ? QStringLiteral("Giusto! Punteggio %1.").arg(score)
-                                  : QStringLiteral("Sbagliato. Punteggio %1.").arg(score);
-}
-
-QString putBackText(const ElementModel& model) {
-    const std::optional<int> start = startPosition(model);
-    if (!start || !model.Image1[*start].visible) {
-        return {};
-    }
-    return QStringLiteral("Il sole è tornato %1.").arg(onNumeral(*start));
+    return {};
 }
 
 }  // namespace quartigiro

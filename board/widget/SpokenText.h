@@ -1,29 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
-#include "ElementModel.h"
+#include "Game.h"
 
 namespace quartigiro {
 
-// The sentences a screen reader speaks for the dial: Italian, short, in a young child's words.
-// Each one only reads what the element model shows now (the red hand, the direction picture, the
-// faces, the score); none of them judges an answer itself.
-
-// The position the red hand points at, while a question is open.
-std::optional<int> startPosition(const ElementModel& model);
-
-// After GIOCA: "Il sole è sul 5. Giralo di un quarto di giro in senso orario." Empty while no
-// question is open.
-QString questionText(const ElementModel& model);
-
-// After a drop on a numeral: "Giusto! Punteggio 1." or "Sbagliato. Punteggio 0.", from the face
-// shown and the score. Empty when no face shows.
-QString outcomeText(const ElementModel& model);
-
-// After Escape or a drop off the numerals: "Il sole è tornato sul 5." Empty unless the sun shows
-// on its start numeral again.
-QString putBackText(const ElementModel& model);
+// The sentences a screen reader and the game's own voice say about the dial: Italian, short, in
+// a young child's words, each made from the game's state as it is right after `outcome`: the
+// question after GIOCA ("Il sole è sul 5. Giralo di un quarto di giro in senso orario."), right
+// or wrong with the score after a drop on a numeral ("Giusto! Punteggio 1.", "Sbagliato.
+// Punteggio 0."), where the sun is after a put-back ("Il sole è tornato sul 5."). Empty for an
+// outcome that has nothing to say (Nothing, NewGame). What a move came to is the game's own
+// judgement; nothing here judges it again.
+QString sentenceFor(Outcome outcome, const Game& game);
 
 }  // namespace quartigiro

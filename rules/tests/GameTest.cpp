@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Questions, DrawnQuestion,
 
 TEST_F(GameTest, ARightDropShowsTheHappyFaceTheTargetSunAndTheGreenHandAndScoresOne) {
     ask(1, 2);  // clockwise from 2: the answer is 5
-    game.rilascia(5);
+    EXPECT_EQ(game.rilascia(5), Outcome::Right);
 
     EXPECT_TRUE(elementi().imgHappy.visible);
     EXPECT_FALSE(elementi().imgNo.visible);
@@ -99,7 +99,7 @@ TEST_F(GameTest, ARightDropShowsTheHappyFaceTheTargetSunAndTheGreenHandAndScores
 
 TEST_F(GameTest, AWrongDropThenARightOneInTheSameQuestionGivesMinusOneThenPlusOne) {
     ask(0, 8);  // anticlockwise from 8: the answer is 5
-    game.rilascia(11);
+    EXPECT_EQ(game.rilascia(11), Outcome::Wrong);
     EXPECT_TRUE(elementi().imgNo.visible);
     EXPECT_FALSE(elementi().imgHappy.visible);
     EXPECT_TRUE(elementi().Image1[8].visible) << "the sun goes back to the start";
@@ -107,7 +107,7 @@ TEST_F(GameTest, AWrongDropThenARightOneInTheSameQuestionGivesMinusOneThenPlusOn
     EXPECT_FALSE(elementi().lnDopo.visible);
     EXPECT_EQ(elementi().lblPunti.caption, "-1");
 
-    game.rilascia(5);
+    EXPECT_EQ(game.rilascia(5), Outcome::Right);
     EXPECT_TRUE(elementi().imgHappy.visible);
     EXPECT_FALSE(elementi().imgNo.visible);
     EXPECT_EQ(elementi().lblPunti.caption, "0");
@@ -117,7 +117,7 @@ TEST_F(GameTest, AWrongDropThenARightOneInTheSameQuestionGivesMinusOneThenPlusOn
 
 TEST_F(GameTest, ADropOnTheStartNumeralIsWrong) {
     ask(1, 4);
-    game.rilascia(4);
+    EXPECT_EQ(game.rilascia(4), Outcome::Wrong);
     EXPECT_TRUE(elementi().imgNo.visible);
     EXPECT_EQ(stato().punti, -1);
 }
@@ -151,6 +151,17 @@ TEST_F(GameTest, AggiornaAfterARightAnswerClearsTheDialAndTheNextGiocaCountsOne)
     ask(0, 5);
     EXPECT_EQ(elementi().lblTenta.caption, "1");
     EXPECT_TRUE(elementi().Image1[3].automaticDrag) << "every sun is armed again";
+}
+
+TEST_F(GameTest, AQuestionIsOpenFromGiocaAnsweredOrNotUntilAggiorna) {
+    EXPECT_FALSE(game.questionOpen()) << "at start-up";
+    random.pushQuestion(1, 0);
+    EXPECT_EQ(game.gioca(kFattore), Outcome::Question);
+    EXPECT_TRUE(game.questionOpen());
+    game.rilascia(0);
+    EXPECT_TRUE(game.questionOpen()) << "answered";
+    EXPECT_EQ(game.azzera(), Outcome::NewGame);
+    EXPECT_FALSE(game.questionOpen());
 }
 
 TEST_F(GameTest, GiocaTwiceDrawsAFreshQuestionAndClearsTheFirst) {
@@ -187,8 +198,8 @@ TEST_F(GameTest, CountersStayAtTheSixteenBitEdgeInsteadOfWrapping) {
 TEST_F(GameTest, ADropOutsideTheTwelvePositionsChangesNothing) {
     ask(1, 0);
     const ElementModel before = elementi();
-    game.rilascia(12);
-    game.rilascia(-1);
+    EXPECT_EQ(game.rilascia(12), Outcome::Nothing);
+    EXPECT_EQ(game.rilascia(-1), Outcome::Nothing);
     EXPECT_EQ(elementi(), before);
     EXPECT_EQ(stato().punti, 0);
 }

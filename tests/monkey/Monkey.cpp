@@ -20,6 +20,7 @@
 #include "LinkWidget.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
+#include "WindowSurfaces.h"
 
 namespace quartigiro::monkey {
 
@@ -88,7 +89,7 @@ void Monkey::drag(QPoint from, const std::vector<QPoint>& path) {
 
 Monkey::Spot Monkey::spotAt(QPoint p) const {
     using Place = Spot::Place;
-    const Surface surface = form_.surfaceAt(p);
+    const Surface surface = surfaceAt(form_, p);
     if (!form_.rect().contains(p)) {
         return {Place::Outside, surface, nullptr};
     }

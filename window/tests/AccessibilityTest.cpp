@@ -11,7 +11,7 @@
 #include <QtGlobal>
 #include <ostream>
 
-#include "Narrator.h"
+#include "Announcer.h"
 #include "SpokenNotice.h"
 #include "WindowFixture.h"
 
@@ -90,7 +90,8 @@ TEST_F(AccessibilityTest, TheDialIsADialNamedForTheClockWithTheKeysAsItsDescript
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Dial);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Quadrante dell'orologio"));
-    EXPECT_EQ(description(), dialWidget()->accessibleDescription());
+    // The same keys as GIOCA tells on the way to the dial.
+    EXPECT_EQ(description(), control("Command1")->accessibleDescription());
     EXPECT_TRUE(description().contains(QStringLiteral("Esc")));
     ASSERT_NE(accessible->valueInterface(), nullptr);
     // The numerals go round: no bounds, or a screen reader reads the numeral as a percentage.
@@ -244,7 +245,7 @@ TEST_F(AccessibilityTest, APutBackAsTheFocusLeavesIsHeardThoughTheDialHasNoFocus
 TEST_F(AccessibilityTest, ANewGameGivesTheKeysBackAsTheDescription) {
     ask(1, 2);
     click("Command2");
-    EXPECT_EQ(description(), dialWidget()->accessibleDescription());
+    EXPECT_EQ(description(), control("Command1")->accessibleDescription());
     EXPECT_FALSE(dial()->valueInterface()->currentValue().isValid());
 }
 
@@ -269,7 +270,7 @@ TEST_F(AccessibilityTest, TheTextsFollowTheScoreAndTheFaceTheGameShows) {
 // A voice of the game's own hears what a screen reader hears, each sentence as it is said, from
 // the keys and the mouse alike; the steps of a carry and a new game are no sentences.
 TEST_F(AccessibilityTest, EverySentenceIsSentOutForAVoiceAsItIsSaid) {
-    QSignalSpy spoken(&form.narrator(), &Narrator::spoken);
+    QSignalSpy spoken(&form.announcer(), &Announcer::told);
     ask(1, 5);
     key(Qt::Key_Right);
     key(Qt::Key_Escape);

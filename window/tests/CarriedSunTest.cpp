@@ -16,8 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "Announcer.h"
 #include "ClockwiseFromTwo.h"
-#include "Narrator.h"
+#include "Form1Input.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
 #include "WindowFixture.h"
@@ -98,10 +99,9 @@ protected:
         WindowFixture::SetUp();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QObject::connect(&form.narrator(), &Narrator::spoken, &form,
-                         [this](Narration what, const QString& sentence) {
-                             heard.emplace_back(what, sentence);
-                         });
+        QObject::connect(
+            &form.announcer(), &Announcer::told, &form,
+            [this](Outcome what, const QString& sentence) { heard.emplace_back(what, sentence); });
         ask(1, 2);
     }
 
@@ -119,7 +119,7 @@ protected:
 
     // Picks the start sun up and carries it over the bare dial (the keys: to the numeral 3).
     void pickUp(Way way) {
-        form.setTwoClickCarry(way == Way::TwoClicks || way == Way::TwoTaps);
+        form.input().setTwoClicks(way == Way::TwoClicks || way == Way::TwoTaps);
         switch (way) {
             case Way::Drag:
                 press(kStartSun);
@@ -257,7 +257,7 @@ protected:
     Settings settings{SettingsPaths{folder_.filePath(QStringLiteral("user.conf")), {}}};
     SettingsMenu menu{settings, form};
     QWidget anotherWindow;
-    std::vector<std::pair<Narration, QString>> heard;
+    std::vector<std::pair<Outcome, QString>> heard;
 
 private:
     bool fingerDown_ = false;
@@ -329,7 +329,7 @@ TEST_P(TakenFromTheWindow, PutsTheSunBackAsEscapeDoes) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the arrow again";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     ASSERT_EQ(heard.size(), 1U);
-    EXPECT_EQ(heard[0].first, Narration::PutBack) << "the put-back's sound";
+    EXPECT_EQ(heard[0].first, Outcome::PutBack) << "the put-back's sound";
     EXPECT_EQ(heard[0].second, QStringLiteral("Il sole è tornato sul 2."));
 
     // Letting go afterwards changes nothing; the sun is there to play again.

@@ -9,6 +9,7 @@
 
 #include "Artwork.h"
 #include "ClockwiseFromTwo.h"
+#include "Form1Input.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -69,7 +70,7 @@ class DragAndDrop : public DragTest,
 
 TEST_P(DragAndDrop, EndsAsTheSurfaceUnderThePointerSays) {
     const auto& [carry, c] = GetParam();
-    form.setTwoClickCarry(carry == Carry::TwoClicks);
+    form.input().setTwoClicks(carry == Carry::TwoClicks);
     press(kStartSun);
     if (carry == Carry::TwoClicks) {
         release(kStartSun);

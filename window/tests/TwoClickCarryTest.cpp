@@ -6,6 +6,7 @@
 #include <QPointingDevice>
 
 #include "ClockwiseFromTwo.h"
+#include "Form1Input.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -19,7 +20,7 @@ class TwoClickCarryTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        form.setTwoClickCarry(true);
+        form.input().setTwoClicks(true);
         ask(1, 2);
     }
 
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(TwoClickCarryTest, WithTwoClicksOffAClickOnTheSunChangesNothingAsBefore) {
-    form.setTwoClickCarry(false);
+    form.input().setTwoClicks(false);
     const ElementModel before = e();
     clickAt(kStartSun);
     moveTo(kBareDial);
@@ -92,7 +93,7 @@ TEST_F(TwoClickCarryTest, EscapePutsTheCarriedSunBackAndTheNextClickChangesNothi
 TEST_F(TwoClickCarryTest, TurnedOffDuringACarryItPutsTheSunBack) {
     clickAt(kStartSun);
     moveTo(kBareDial);
-    form.setTwoClickCarry(false);
+    form.input().setTwoClicks(false);
     EXPECT_TRUE(e().Image1[2].visible);
     EXPECT_FALSE(carrying());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);

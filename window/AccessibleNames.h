@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include "Form1Controls.h"
+#include "GameHost.h"
+
+namespace quartigiro {
+
+// What a screen reader calls each control of the window that has no caption of its own, or a
+// caption that says too little alone: the dial and its keys, the pictures, and the counters,
+// whose names say what they count and follow their numbers.
+class AccessibleNames : public QObject {
+    Q_OBJECT
+
+public:
+    // Names the controls now, and the counters again whenever the game changes. Both must
+    // outlive this.
+    AccessibleNames(const Form1Controls& controls, GameHost& host);
+
+private:
+    void nameCounters();
+
+    const Form1Controls& controls_;
+    const Game& game_;
+};
+
+}  // namespace quartigiro

@@ -1,0 +1,70 @@
+#include "Announcer.h"
+
+#include "DialWidget.h"
+#include "Narrator.h"
+#include "SoundLoader.h"
+#include "SpokenText.h"
+
+namespace quartigiro {
+
+Announcer::Announcer(GameHost& host, DialWidget& dial)
+    : QObject(&host), game_(host.game()), narrator_(new Narrator(&dial)) {
+    connect(&host, &GameHost::told, this, &Announcer::tell);
+}
+
+Announcer::~Announcer() = default;
+
+void Announcer::startSounds(const QString& soundModule) {
+    if (output_ == nullptr) {
+        output_ = startSoundAndVoice(soundModule, soundsOn_, voiceOn_);
+    }
+}
+
+void Announcer::setSoundsOn(bool on) {
+    soundsOn_ = on;
+    if (output_ != nullptr) {
+        output_->setSoundsOn(on);
+    }
+}
+
+void Announcer::setVoiceOn(bool on) {
+    voiceOn_ = on;
+    if (output_ != nullptr) {
+        output_->setVoiceOn(on);
+    }
+}
+
+bool Announcer::end() {
+    return output_ == nullptr || output_->end();
+}
+
+void Announcer::tell(Outcome outcome) {
+    const QString sentence = sentenceFor(outcome, game_);
+    switch (outcome) {
+        case Outcome::Nothing:
+            return;
+        case Outcome::NewGame:
+            narrator_->forget();
+            return;
+        case Outcome::Question:
+            // Heard as the dial takes the focus with it as its description.
+            narrator_->say(sentence, false);
+            break;
+        case Outcome::Right:
+        case Outcome::Wrong:
+        case Outcome::PutBack:
+            narrator_->say(sentence, true);
+            if (output_ != nullptr) {
+                output_->play(outcome == Outcome::Right   ? Cue::Right
+                              : outcome == Outcome::Wrong ? Cue::Wrong
+                                                          : Cue::PutBack);
+            }
+            break;
+    }
+    if (output_ != nullptr) {
+        output_->say(sentence);
+    }
+    emit told(outcome, sentence);
+}
+
+}  // namespace quartigiro

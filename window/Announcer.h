@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "GameHost.h"
+#include "SoundAndVoice.h"
+
+namespace quartigiro {
+
+class DialWidget;
+class Narrator;
+
+// The one place that tells the player what the game said an operation came to (GameHost::told):
+// the sentence a screen reader hears, which also becomes the dial's description (Narrator), and,
+// besides a screen reader, a sound after each drop and the game's own voice saying the same
+// sentence. A new way to play gets all of it by playing through the host.
+class Announcer : public QObject {
+    Q_OBJECT
+
+public:
+    // `host` and `dial` must outlive the announcer.
+    Announcer(GameHost& host, DialWidget& dial);
+    ~Announcer() override;
+
+    // Loads the sound module at `soundModule` (SoundLoader.h) and opens the sound and speech
+    // services on threads of their own, now. Until then the game is silent but for a screen
+    // reader.
+    void startSounds(const QString& soundModule);
+    void setSoundsOn(bool on);
+    void setVoiceOn(bool on);
+    // Ends the sound and speech threads; false if one is stuck for good (SoundAndVoice::end()).
+    bool end();
+
+signals:
+    // Each outcome told with a sentence, once it is told: what a voice says and a screen reader
+    // hears.
+    void told(quartigiro::Outcome outcome, const QString& sentence);
+
+private:
+    void tell(Outcome outcome);
+
+    const Game& game_;
+    Narrator* narrator_;
+    std::unique_ptr<SoundAndVoice> output_;
+    bool soundsOn_ = false;
+    bool voiceOn_ = false;
+};
+
+}  // namespace quartigiro

@@ -1,0 +1,56 @@
+#include "GameWindow.h"
+
+#include "Announcer.h"
+#include "FirstFrame.h"
+#include "Form1Input.h"
+#include "KioskWindow.h"
+#include "Settings.h"
+#include "SettingsMenu.h"
+#include "WebAddress.h"
+
+namespace quartigiro {
+
+GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& soundModule)
+    : form_(random, QString::fromUtf8(kWebAddress)) {
+    // A kiosk is chosen before the game starts and holds for the whole run; where a child could
+    // reach the grown-ups' menu, there is none.
+    if (settings.isOn(Choice::Kiosk)) {
+        kiosk_ = std::make_unique<KioskWindow>(form_);
+    } else {
+        menu_ = std::make_unique<SettingsMenu>(settings, form_);
+    }
+    for (const Choice choice : kChoices) {
+        follow(choice, settings.isOn(choice));
+    }
+    QObject::connect(&settings, &Settings::changed, &form_,
+                     [this](Choice choice, bool on) { follow(choice, on); });
+    form_.firstFrame().then([this, soundModule] { form_.announcer().startSounds(soundModule); });
+}
+
+GameWindow::~GameWindow() = default;
+
+QWidget& GameWindow::topLevel() {
+    return kiosk_ ? static_cast<QWidget&>(*kiosk_) : form_;
+}
+
+bool GameWindow::end() {
+    return form_.announcer().end();
+}
+
+void GameWindow::follow(Choice choice, bool on) {
+    switch (choice) {
+        case Choice::Sounds:
+            form_.announcer().setSoundsOn(on);
+            break;
+        case Choice::Voice:
+            form_.announcer().setVoiceOn(on);
+            break;
+        case Choice::TwoClicks:
+            form_.input().setTwoClicks(on);
+            break;
+        case Choice::Kiosk:
+            break;
+    }
+}
+
+}  // namespace quartigiro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "Choice.h"
+#include "Form1.h"
+
+namespace quartigiro {
+
+class KioskWindow;
+class Settings;
+class SettingsMenu;
+
+// The game as the player meets it, set up from the grown-ups' settings and following them as
+// they change: the game's window, in a kiosk's window or with the settings menu on it, with its
+// sounds and voice started once the first frame is on the screen. This is the one place where
+// a setting takes effect; the menu only shows and records them.
+class GameWindow {
+public:
+    // `random` and `settings` must outlive the window. `soundModule`: where the sound module
+    // lies (SoundLoader.h).
+    GameWindow(RandomSource& random, Settings& settings, const QString& soundModule);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    Form1& form() { return form_; }
+    // The window on the desktop: the game's own, or the kiosk's that holds it.
+    QWidget& topLevel();
+
+    // Ends the sound and speech threads; false if one is stuck for good.
+    bool end();
+
+private:
+    void follow(Choice choice, bool on);
+
+    Form1 form_;
+    std::unique_ptr<KioskWindow> kiosk_;
+    std::unique_ptr<SettingsMenu> menu_;
+};
+
+}  // namespace quartigiro
