@@ -30,6 +30,9 @@ reaches that sink, from its monitor) and `start_speech_service()` (speech-dispat
 Italian with espeak-ng on that server, SPEECHD_ADDRESS). Another server is added as one more
 `start_...` method that starts it with `start`, waits for it with `wait_for` and puts its address
 in `env`.
+
+The game on such a desktop (its window, its controls aimed at by name, what the screen shows of
+it) is tools/game_on_desktop.py's.
 """
 
 import os
@@ -144,6 +147,7 @@ class PrivateDesktop:
         self.keep = keep
         self.home = None
         self.env = None
+        self.window_manager = None  # the name of the one started, once it manages the screen
         self.logs = {}  # name in the kept folder -> path
         self.last_seen = None
         self._started = []  # (name, process, whether it leads a process group of its own)
@@ -366,6 +370,7 @@ class PrivateDesktop:
         self.stop(probe)
         self.wait_for("the probe window gone",
                       lambda: not self.windows_named("^quartigiro-probe$", visible_only=False))
+        self.window_manager = name
 
     # --- sound and speech -----------------------------------------------------------------
 
