@@ -23,7 +23,6 @@
 #include "Settings.h"
 #include "SettingsMenu.h"
 #include "SingleInstance.h"
-#include "SoundLoader.h"
 #include "StartUpFailure.h"
 #include "WebAddress.h"
 
@@ -215,9 +214,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // The grown-ups' menu, but not in a classroom's kiosk, where a child would reach it.
     const std::unique_ptr<SettingsMenu> menu =
         kiosk ? nullptr : std::make_unique<SettingsMenu>(settings, form);
-    GameFeedback feedback(
-        form, settings,
-        hooks.soundModule.isEmpty() ? soundModuleBesideProgram() : hooks.soundModule);
+    GameFeedback feedback(form, settings, hooks.soundModules);
     feedback.startAfterFirstFrame();
     // Activate reaches the game through the event loop, which runs only after this.
     instance.setWindow(&window);

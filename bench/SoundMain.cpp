@@ -14,7 +14,6 @@
 #include "Form1.h"
 #include "GameFeedback.h"
 #include "Settings.h"
-#include "SoundLoader.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ int main(int argc, char* argv[]) {
     FixedRandom random;
     quartigiro::Settings settings;
     quartigiro::Form1 form(random, QStringLiteral("https://www.example.org"));
-    quartigiro::GameFeedback feedback(form, settings, quartigiro::soundModuleBesideProgram());
+    quartigiro::GameFeedback feedback(form, settings, QString());
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) {

@@ -1,16 +1,16 @@
 # Installs the build into a scratch root, as a package build does, and checks that a desktop would
-# find everything: the program where Debian keeps games, its sound module, the menu entry and the
-# D-Bus service that start it, the software-centre data, an icon at every size a theme looks up, the
-# manual page and the changelog, and nothing stray beside them.
+# find everything: the program where Debian keeps games, its sound and voice modules, the menu
+# entry and the D-Bus service that start it, the software-centre data, an icon at every size a
+# theme looks up, the manual page and the changelog, and nothing stray beside them.
 #
 #   cmake -DBUILD_DIR=<build> -DDESTDIR=<scratch root> -DPREFIX=<absolute prefix>
 #         -DAPP_ID=<reverse-DNS id> -DPACKAGE_NAME=<package>
-#         -DSOUND_MODULE=<the sound module, under the prefix> [-DCONFIG=<config>]
+#         -DSOUND_MODULES=<the sound and voice modules, under the prefix> [-DCONFIG=<config>]
 #         -P check-install.cmake
 #
 # The scratch root is emptied first and left in place for the checks that run after this one.
 
-foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULE)
+foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULES)
     if(NOT ${required})
         message(FATAL_ERROR "check-install.cmake needs -D${required}=...")
     endif()
@@ -49,7 +49,7 @@ set(man_page share/man/man6/quartigiro.6.gz)
 set(changelog share/doc/${PACKAGE_NAME}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
-    ${program} ${SOUND_MODULE} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon}
+    ${program} ${SOUND_MODULES} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon}
     ${man_page} ${changelog} share/doc/${PACKAGE_NAME}/copyright)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

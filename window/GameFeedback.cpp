@@ -5,12 +5,14 @@
 
 #include "Form1.h"
 #include "Settings.h"
-#include "SoundLoader.h"
 
 namespace quartigiro {
 
-GameFeedback::GameFeedback(Form1& window, Settings& settings, QString soundModule)
-    : QObject(&window), window_(window), settings_(settings), soundModule_(std::move(soundModule)) {
+GameFeedback::GameFeedback(Form1& window, Settings& settings, QString soundModules)
+    : QObject(&window),
+      window_(window),
+      settings_(settings),
+      soundModules_(std::move(soundModules)) {
     connect(&settings, &Settings::changed, this, [this](Choice choice, bool on) {
         if (output_ == nullptr) {
             return;
@@ -28,8 +30,8 @@ GameFeedback::~GameFeedback() = default;
 
 void GameFeedback::start() {
     if (output_ == nullptr) {
-        output_ = startSoundAndVoice(soundModule_, settings_.isOn(Choice::Sounds),
-                                     settings_.isOn(Choice::Voice));
+        output_ = std::make_unique<SoundAndVoice>(soundModules_, settings_.isOn(Choice::Sounds),
+                                                  settings_.isOn(Choice::Voice));
     }
 }
 

@@ -19,12 +19,12 @@ class GameFeedback : public QObject {
     Q_OBJECT
 
 public:
-    // Both must outlive this. `soundModule`: the path of the sound module (SoundLoader.h).
-    GameFeedback(Form1& window, Settings& settings, QString soundModule);
+    // Both must outlive this. `soundModules`: the folder of the sound and voice modules, empty
+    // for the one beside the program (SoundAndVoice).
+    GameFeedback(Form1& window, Settings& settings, QString soundModules);
     ~GameFeedback() override;
 
-    // Loads the sound module and opens the sound and speech services on threads of their own,
-    // now. Until then the game is silent.
+    // Starts the sounds and the voice that are on, now. Until then the game is silent.
     void start();
     // The same once the window has drawn its first frame: nothing of it belongs on the way there.
     void startAfterFirstFrame();
@@ -39,7 +39,7 @@ private:
 
     Form1& window_;
     Settings& settings_;
-    QString soundModule_;
+    QString soundModules_;
     std::unique_ptr<SoundAndVoice> output_;
 };
 
