@@ -24,9 +24,9 @@ public:
     double next() override { return 0.5; }
 };
 
-// Far enough apart that one drop's sound has ended, and Qt Multimedia has let its stream go idle,
-// before the next: Qt 6.4 drops a start that comes sooner.
-constexpr int kDropSpacingMs = 1500;
+// Far enough apart that one drop's sound has ended before the next, so that bench/run hears each
+// start apart.
+constexpr int kDropSpacingMs = 1000;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     feedback.start();
-    // The sound thread opens the server and loads the cues in the meantime.
+    // The cue player connects to the server and uploads the cues in the meantime.
     QTest::qWait(kDropSpacingMs);
     for (int i = 0; i < drops; ++i) {
         // GIOCA, from the keyboard: the window's first Tab and the dial's next Tab lead to it.
