@@ -18,8 +18,9 @@ constexpr std::uint64_t kNothing = 0;
 // A cue asked for while the connection opens is played once the cache is ready if it is this
 // fresh; any later, it would answer a drop the player has forgotten.
 constexpr std::uint64_t kFreshMs = 1000;
-// Plays the server has not answered: more would only pile up in a hung server's socket.
-constexpr int kMostUnanswered = 3;
+// A cue is dropped while the server has not answered the last play: one that answers takes well
+// under a millisecond, and one that hangs would play every cue sent meanwhile at once as it wakes.
+constexpr int kMostUnanswered = 1;
 
 std::uint64_t nowMs() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
