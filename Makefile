@@ -2,6 +2,8 @@
 # missing packages first, so a fresh machine needs nothing by hand.
 
 BUILD_DIR ?= build
+# The project's own builds treat every warning as an error; a distribution's need not.
+CMAKE_FLAGS = -DQUARTIGIRO_WARNINGS_AS_ERRORS=ON
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 QUARTIGIRO_MONKEY_ACTIONS ?= 1000000
@@ -21,7 +23,7 @@ deps:
 	@tools/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
@@ -34,7 +36,8 @@ test: build
 	$(MAKE) test-sanitize
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON \
+		$(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
@@ -42,7 +45,8 @@ test-sanitize: deps
 # them) in both builds, STRESS_RUNS times each, beside a busy loop on every core: prints how many
 # runs failed. Not part of `test`; it shows that the suite is steady.
 test-stress: build
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARTIGIRO_SANITIZE=ON \
+		$(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	$(SANITIZE_ENV) tests/desktop/stress $(STRESS_RUNS) $(BUILD_DIR) $(SANITIZE_DIR)
 
@@ -63,7 +67,8 @@ package: build
 # Start-up, drag and memory against baselines measured in the same run; prints a table.
 bench: deps
 	@tools/install-deps valgrind strace python3
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUARTIGIRO_BENCH=ON -DBUILD_TESTING=OFF
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUARTIGIRO_BENCH=ON -DBUILD_TESTING=OFF \
+		$(CMAKE_FLAGS)
 	cmake --build build-bench --parallel $(JOBS)
 	bench/run build-bench --no-build
 

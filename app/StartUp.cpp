@@ -13,7 +13,6 @@
 #include "SessionBus.h"
 #include "Settings.h"
 #include "SingleInstance.h"
-#include "SoundLoader.h"
 #include "StartUpFailure.h"
 
 namespace quartigiro {
@@ -160,7 +159,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     QGuiApplication::setDesktopFileName(appId);
     ClockSeededRandom random(systemClockTicks, startUpEntropy());
     GameWindow game(random, settings,
-                    hooks.soundModule.isEmpty() ? soundModuleBesideProgram() : hooks.soundModule);
+                    hooks.soundModules);
     instance.setWindow(&game.topLevel());
     if (hooks.beforeShow) {
         hooks.beforeShow(game.form());

@@ -14,9 +14,9 @@ struct StartUpHooks {
     std::function<void()> applicationBuilt;
     // The window is built and is about to be shown: it will be, this start is the game.
     std::function<void(Form1& window)> beforeShow;
-    // The sound module to load, for a program that does not lie where the game does; empty:
-    // the one installed beside the game.
-    QString soundModule;
+    // The folder of the sound and voice modules, for a program that does not lie where the game
+    // does; empty: the one installed beside the game.
+    QString soundModules;
 };
 
 // The whole life of the program from main() on: Qt's set-up, the hand-over to a game already

@@ -14,7 +14,6 @@
 #include "Form1.h"
 #include "GameWindow.h"
 #include "Settings.h"
-#include "SoundLoader.h"
 
 namespace {
 
@@ -25,9 +24,9 @@ public:
     double next() override { return 0.5; }
 };
 
-// Far enough apart that one drop's sound has ended, and Qt Multimedia has let its stream go idle,
-// before the next: Qt 6.4 drops a start that comes sooner.
-constexpr int kDropSpacingMs = 1500;
+// Far enough apart that one drop's sound has ended before the next, so that bench/run hears each
+// start apart.
+constexpr int kDropSpacingMs = 1000;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     FixedRandom random;
     quartigiro::Settings settings;
-    quartigiro::GameWindow game(random, settings, quartigiro::soundModuleBesideProgram());
+    quartigiro::GameWindow game(random, settings, QString());
     quartigiro::Form1& form = game.form();
     form.show();
     form.activateWindow();
@@ -49,8 +48,8 @@ int main(int argc, char* argv[]) {
         std::fputs("bench_sound: the window never became active\n", stderr);
         return 1;
     }
-    // The sounds start after the first frame; the sound thread opens the server and loads the
-    // cues in the meantime.
+    // The sounds start after the first frame; the cue player connects to the server and uploads
+    // the cues in the meantime.
     QTest::qWait(kDropSpacingMs);
     for (int i = 0; i < drops; ++i) {
         // GIOCA, from the keyboard: the window's first Tab and the dial's next Tab lead to it.

@@ -1,16 +1,17 @@
 # Installs the build into a scratch root, as a package build does, and checks that a desktop would
-# find everything: the program where Debian keeps games, its sound module, the menu entry and the
-# D-Bus service that start it, the software-centre data, an icon at every size a theme looks up, the
-# manual page and the changelog, and nothing stray beside them.
+# find everything: the program where Debian keeps games, its sound and voice modules, the menu
+# entry and the D-Bus service that start it, the software-centre data, an icon at every size a
+# theme looks up and the manual page, and nothing stray beside them: no Debian changelog either,
+# which only this project's own package brings.
 #
 #   cmake -DBUILD_DIR=<build> -DDESTDIR=<scratch root> -DPREFIX=<absolute prefix>
 #         -DAPP_ID=<reverse-DNS id> -DPACKAGE_NAME=<package>
-#         -DSOUND_MODULE=<the sound module, under the prefix> [-DCONFIG=<config>]
+#         -DSOUND_MODULES=<the sound and voice modules, under the prefix> [-DCONFIG=<config>]
 #         -P check-install.cmake
 #
 # The scratch root is emptied first and left in place for the checks that run after this one.
 
-foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULE)
+foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULES)
     if(NOT ${required})
         message(FATAL_ERROR "check-install.cmake needs -D${required}=...")
     endif()
@@ -46,11 +47,10 @@ set(dbus_service share/dbus-1/services/${APP_ID}.service)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(scalable_icon share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 set(man_page share/man/man6/quartigiro.6.gz)
-set(changelog share/doc/${PACKAGE_NAME}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
-    ${program} ${SOUND_MODULE} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon}
-    ${man_page} ${changelog} share/doc/${PACKAGE_NAME}/copyright)
+    ${program} ${SOUND_MODULES} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon}
+    ${man_page} share/doc/${PACKAGE_NAME}/copyright)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -167,9 +167,9 @@ if(EXISTS "${root}/${dbus_service}")
     endif()
 endif()
 
-# Debian ships them compressed with gzip -9n: no file name and no time in the header, so that
-# the same sources give the same package.
-foreach(compressed IN ITEMS ${man_page} ${changelog})
+# Debian ships it compressed with gzip -9n: no file name and no time in the header, so that the
+# same sources give the same package.
+foreach(compressed IN ITEMS ${man_page})
     if(NOT EXISTS "${root}/${compressed}")
         continue()
     endif()

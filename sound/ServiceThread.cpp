@@ -1,7 +1,5 @@
 #include "ServiceThread.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QThread>
 #include <mutex>
 #include <vector>
@@ -28,14 +26,11 @@ QThread* startServiceThread(QObject* worker, const QString& name) {
 }
 
 bool endThread(QThread* thread, QObject* worker) {
-    // The worker goes on its own thread while its event loop still runs: Qt Multimedia's objects
-    // hand parts of themselves to deleteLater() as they are destroyed, and those must be deleted
-    // too before the loop ends, or they outlive the thread that owns them.
+    // The worker goes on its own thread, where its bus calls and timers live.
     QMetaObject::invokeMethod(
         worker,
         [worker] {
             delete worker;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);

@@ -6,32 +6,51 @@
 
 namespace quartigiro {
 
-// What the window asks of the game's sounds and its own voice. Made by the sound module, which the
-// program loads only once its window is on the screen (startSoundAndVoice()); every call returns
-// at once, whatever the sound server and the speech service do.
+class Worker;
+
+// What the player hears besides a screen reader: the game's sounds and its own voice, each
+// switched on and off as the grown-ups choose. Each is played by a worker in a module of its own,
+// the sounds by quartigiro-sound.so (PulseAudio's client), the voice by quartigiro-voice.so
+// (speech-dispatcher's), loaded the first time it is on: what is off loads no library and opens
+// no connection. Every call returns at once, whatever the sound server and the speech service
+// do. Where a module cannot be loaded its side is silent, said in one line on stderr.
 class SoundAndVoice {
 public:
-    SoundAndVoice() = default;
-    virtual ~SoundAndVoice() = default;
+    // `modules`: the folder the modules lie in; empty for the one installed beside the program
+    // (SOUND_MODULES_FROM_PROGRAM, the same in the build tree). Needs the QCoreApplication.
+    // Starts what is on.
+    SoundAndVoice(QString modules, bool soundsOn, bool voiceOn);
+    ~SoundAndVoice();
     SoundAndVoice(const SoundAndVoice&) = delete;
     SoundAndVoice& operator=(const SoundAndVoice&) = delete;
 
-    virtual void setSoundsOn(bool on) = 0;
-    virtual void setVoiceOn(bool on) = 0;
+    void setSoundsOn(bool on);
+    void setVoiceOn(bool on);
     // Plays `cue` if the sounds are on, cutting off the one playing.
-    virtual void play(Cue cue) = 0;
+    void play(Cue cue);
     // Says `sentence` if the voice is on, cutting off the one being said.
-    virtual void say(const QString& sentence) = 0;
-    // Ends the sound and speech threads, waiting a little for each. False when one of them is
+    void say(const QString& sentence);
+    // Ends the workers, waiting a little for each; nothing is heard after it. False when one is
     // stuck in a call to a hung server and goes on running: the process must then end without
     // destroying Qt's and the libraries' globals, which that thread may still be using.
-    virtual bool end() = 0;
-};
+    bool end();
 
-// The one function the sound module exports, by this unmangled name: starts the sound and speech
-// threads and returns what plays and speaks through them. The caller owns it and deletes it on the
-// thread that made it.
-using StartSoundAndVoice = SoundAndVoice* (*)(bool soundsOn, bool voiceOn);
-inline constexpr char kStartSoundAndVoiceSymbol[] = "quartigiro_start_sound_and_voice";
+private:
+    struct Side {
+        const char* module;  // its file in the folder of modules
+        const char* silent;  // the line on stderr when the module cannot be loaded
+        bool on = false;
+        bool unavailable = false;
+        Worker* worker = nullptr;
+    };
+
+    void set(Side& side, bool on);
+    Worker* load(const Side& side) const;
+
+    QString modules_;
+    Side sounds_{"quartigiro-sound.so", "no sounds", false, false, nullptr};
+    Side voice_{"quartigiro-voice.so", "no voice", false, false, nullptr};
+    bool ended_ = false;
+};
 
 }  // namespace quartigiro

@@ -1,7 +1,10 @@
 #include "SpeechClient.h"
 
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
+
+#include "ServiceThread.h"
 
 namespace quartigiro {
 
@@ -14,15 +17,69 @@ SpeechClient::SpeechClient() : screenReader_(this) {
         }
         waiting_.clear();
     });
-}
-
-void SpeechClient::start() {
-    screenReader_.start();
+    thread_ = startServiceThread(this, QStringLiteral("voice"));
 }
 
 SpeechClient::~SpeechClient() {
-    if (connection_ != nullptr) {
-        spd_close(connection_);
+    letGo();
+}
+
+bool SpeechClient::end() {
+    // Deletes this on its own thread.
+    return endThread(thread_, this);
+}
+
+void SpeechClient::setOn(bool on) {
+    if (on == on_) {
+        return;
+    }
+    on_ = on;
+    if (on) {
+        QMetaObject::invokeMethod(this, &SpeechClient::follow, Qt::QueuedConnection);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        newest_.reset();
+    }
+    QMetaObject::invokeMethod(this, &SpeechClient::letGo, Qt::QueuedConnection);
+}
+
+void SpeechClient::say(const QString& sentence) {
+    if (!on_ || sentence.isEmpty()) {
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    newest_ = sentence;
+    if (called_) {
+        return;
+    }
+    called_ = true;
+    QMetaObject::invokeMethod(this, &SpeechClient::takeSentence, Qt::QueuedConnection);
+}
+
+void SpeechClient::follow() {
+    // Following the screen reader costs a bus call: only a voice that may speak does it.
+    screenReader_.start();
+}
+
+void SpeechClient::takeSentence() {
+    std::optional<QString> sentence;
+    {
+        const std::lock_guard lock(mutex_);
+        sentence.swap(newest_);
+        called_ = false;
+    }
+    if (sentence) {
+        sayUnlessReaderRuns(*sentence);
+    }
+}
+
+void SpeechClient::sayUnlessReaderRuns(const QString& sentence) {
+    if (!screenReader_.known()) {
+        waiting_ = sentence;
+    } else if (!screenReader_.screenReaderRuns()) {
+        speak(sentence);
     }
 }
 
@@ -44,14 +101,6 @@ bool SpeechClient::open() {
     return true;
 }
 
-void SpeechClient::say(const QString& sentence) {
-    if (!screenReader_.known()) {
-        waiting_ = sentence;
-    } else if (!screenReader_.screenReaderRuns()) {
-        speak(sentence);
-    }
-}
-
 void SpeechClient::speak(const QString& sentence) {
     if (!open()) {
         return;
@@ -65,6 +114,16 @@ void SpeechClient::hush() {
     if (connection_ != nullptr) {
         spd_cancel(connection_);
     }
+}
+
+void SpeechClient::letGo() {
+    hush();
+    if (connection_ != nullptr) {
+        spd_close(connection_);
+        connection_ = nullptr;
+    }
+    // Switched on again, the voice may open the service again, and says so again if it cannot.
+    tried_ = false;
 }
 
 }  // namespace quartigiro

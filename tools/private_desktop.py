@@ -376,10 +376,12 @@ class PrivateDesktop:
 
     SINK = "quartigiro_sink"
 
-    def start_sound_server(self):
+    def start_sound_server(self, log="pulseaudio.log"):
         """A PulseAudio server of the desktop's own whose one output is a null sink, named in
         `env` (PULSE_SERVER); returns once it answers. What reaches the sink is heard on its
-        monitor (`record`)."""
+        monitor (`record`). Its log, `log` in the desktop, names each stream it plays with the
+        stream's properties. Started again after the first has ended, it takes the same
+        address."""
         self.need("pulseaudio", "pactl", "parec")
         socket = os.path.join(self.home, "pulse-native")
         config = os.path.join(self.home, "pulse.pa")
@@ -390,8 +392,8 @@ class PrivateDesktop:
                        f"set-default-sink {self.SINK}\n")
         server = self.start(["pulseaudio", "--daemonize=no", "-n", f"--file={config}",
                              "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
-                             "--log-target=stderr"],
-                            name="pulseaudio", log="pulseaudio.log", watch=True)
+                             "--log-target=stderr", "--log-level=info"],
+                            name="pulseaudio", log=log, watch=True)
         self.env["PULSE_SERVER"] = f"unix:{socket}"
         self.wait_for("the sound server to answer",
                       lambda: self.run("pactl", "info").returncode == 0)

@@ -2,7 +2,6 @@
 
 #include "DialWidget.h"
 #include "Narrator.h"
-#include "SoundLoader.h"
 #include "SpokenText.h"
 
 namespace quartigiro {
@@ -14,9 +13,9 @@ Announcer::Announcer(GameHost& host, DialWidget& dial)
 
 Announcer::~Announcer() = default;
 
-void Announcer::startSounds(const QString& soundModule) {
+void Announcer::startSounds(const QString& soundModules) {
     if (output_ == nullptr) {
-        output_ = startSoundAndVoice(soundModule, soundsOn_, voiceOn_);
+        output_ = std::make_unique<SoundAndVoice>(soundModules, soundsOn_, voiceOn_);
     }
 }
 

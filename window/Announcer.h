@@ -24,10 +24,10 @@ public:
     Announcer(GameHost& host, DialWidget& dial);
     ~Announcer() override;
 
-    // Loads the sound module at `soundModule` (SoundLoader.h) and opens the sound and speech
-    // services on threads of their own, now. Until then the game is silent but for a screen
-    // reader.
-    void startSounds(const QString& soundModule);
+    // Starts the sounds and the voice that are on, now, from the modules in the folder
+    // `soundModules` (empty: the one beside the program, SoundAndVoice). Until then the game is
+    // silent but for a screen reader.
+    void startSounds(const QString& soundModules);
     void setSoundsOn(bool on);
     void setVoiceOn(bool on);
     // Ends the sound and speech threads; false if one is stuck for good (SoundAndVoice::end()).

@@ -10,7 +10,7 @@
 
 namespace quartigiro {
 
-GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& soundModule)
+GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& soundModules)
     : form_(random, QString::fromUtf8(kWebAddress)) {
     // A kiosk is chosen before the game starts and holds for the whole run; where a child could
     // reach the grown-ups' menu, there is none.
@@ -24,7 +24,7 @@ GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& 
     }
     QObject::connect(&settings, &Settings::changed, &form_,
                      [this](Choice choice, bool on) { follow(choice, on); });
-    form_.firstFrame().then([this, soundModule] { form_.announcer().startSounds(soundModule); });
+    form_.firstFrame().then([this, soundModules] { form_.announcer().startSounds(soundModules); });
 }
 
 GameWindow::~GameWindow() = default;

@@ -18,9 +18,9 @@ class SettingsMenu;
 // a setting takes effect; the menu only shows and records them.
 class GameWindow {
 public:
-    // `random` and `settings` must outlive the window. `soundModule`: where the sound module
-    // lies (SoundLoader.h).
-    GameWindow(RandomSource& random, Settings& settings, const QString& soundModule);
+    // `random` and `settings` must outlive the window. `soundModules`: the folder of the sound
+    // and voice modules, empty for the one beside the program (SoundAndVoice).
+    GameWindow(RandomSource& random, Settings& settings, const QString& soundModules);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

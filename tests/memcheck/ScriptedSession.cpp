@@ -121,8 +121,9 @@ int main(int argc, char* argv[]) {
 
     bool played = false;
     StartUpHooks hooks;
-    // The game's own sound module, so that the session plays with sounds as the game does.
-    hooks.soundModule = QStringLiteral(SOUND_MODULE);
+    // The game's own sound and voice modules, so that the session plays with sounds as the game
+    // does.
+    hooks.soundModules = QStringLiteral(SOUND_MODULES);
     // Played once the event loop runs, with the window shown.
     hooks.beforeShow = [&played](Form1& form) {
         QTimer::singleShot(0, &form, [&form, &played] {

@@ -1,0 +1,83 @@
+#include "SoundAndVoice.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <cstdio>
+#include <utility>
+
+#include "Worker.h"
+
+namespace quartigiro {
+
+SoundAndVoice::SoundAndVoice(QString modules, bool soundsOn, bool voiceOn)
+    : modules_(modules.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                       QStringLiteral("/" SOUND_MODULES_FROM_PROGRAM)
+                                 : std::move(modules)) {
+    set(sounds_, soundsOn);
+    set(voice_, voiceOn);
+}
+
+SoundAndVoice::~SoundAndVoice() {
+    end();
+}
+
+void SoundAndVoice::setSoundsOn(bool on) {
+    set(sounds_, on);
+}
+
+void SoundAndVoice::setVoiceOn(bool on) {
+    set(voice_, on);
+}
+
+void SoundAndVoice::set(Side& side, bool on) {
+    if (ended_) {
+        return;
+    }
+    side.on = on;
+    if (on && side.worker == nullptr && !side.unavailable) {
+        side.worker = load(side);
+        side.unavailable = side.worker == nullptr;
+    }
+    if (side.worker != nullptr) {
+        side.worker->setOn(on);
+    }
+}
+
+Worker* SoundAndVoice::load(const Side& side) const {
+    QLibrary module(modules_ + QLatin1Char('/') + QLatin1String(side.module));
+    // A worker's thread stuck in a hung server must find its code there until the end.
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto start = reinterpret_cast<StartWorker>(module.resolve(kStartWorkerSymbol));
+    if (start == nullptr) {
+        std::fprintf(stderr, "quartigiro: %s (%s)\n", side.silent,
+                     qPrintable(module.errorString()));
+        return nullptr;
+    }
+    return start();
+}
+
+void SoundAndVoice::play(Cue cue) {
+    if (sounds_.on && sounds_.worker != nullptr) {
+        sounds_.worker->play(cue);
+    }
+}
+
+void SoundAndVoice::say(const QString& sentence) {
+    if (voice_.on && voice_.worker != nullptr) {
+        voice_.worker->say(sentence);
+    }
+}
+
+bool SoundAndVoice::end() {
+    ended_ = true;
+    bool ended = true;
+    // Both, even when the first is stuck.
+    for (Side* side : {&voice_, &sounds_}) {
+        if (side->worker != nullptr) {
+            ended = std::exchange(side->worker, nullptr)->end() && ended;
+        }
+    }
+    return ended;
+}
+
+}  // namespace quartigiro
