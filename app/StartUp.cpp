@@ -158,8 +158,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(appId);
     ClockSeededRandom random(systemClockTicks, startUpEntropy());
-    GameWindow game(random, settings,
-                    hooks.soundModules);
+    GameWindow game(random, settings, hooks.soundModules);
     instance.setWindow(&game.topLevel());
     if (hooks.beforeShow) {
         hooks.beforeShow(game.form());
