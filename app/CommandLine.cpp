@@ -1,7 +1,11 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include "Language.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
@@ -11,6 +15,23 @@ const QString kKiosk = QStringLiteral("kiosk");
 const QString kMute = QStringLiteral("mute");
 const QString kVoice = QStringLiteral("voice");
 const QString kTwoClicks = QStringLiteral("two-clicks");
+const QString kLanguage = QStringLiteral("lang");
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+// The value of --lang that lists the languages.
+const QString kListLanguages = QStringLiteral("help");
+
+// Qt's own words in the command line's answers, which its parser says through the application's
+// catalogues: they are in the game's own, so that the whole answer is in one language.
+[[maybe_unused]] const char* const kQtWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 // Qt's own options that the game passes on to Qt, which takes them out of the arguments as it
 // starts: every other word is a mistake, told before Qt starts, with a display or without one.
@@ -21,43 +42,67 @@ struct QtOption {
 };
 
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name", "Qt: the display server to use (xcb, wayland, offscreen)."},
-    {"display", "display", "Qt: the X display to open."},
-    {"platformtheme", "name", "Qt: the desktop theme plugin to use."},
-    {"plugin", "name", "Qt: an input plugin to load."},
-    {"qwindowgeometry", "geometry", "Qt: the window's place on the screen."},
-    {"session", "id", "Qt: the session to restore (given by a session manager)."},
-    {"style", "name", "Qt: accepted, though the game always draws in its own style."},
-    {"reverse", nullptr, "Qt: accepted, though the game's window is never mirrored."},
+    {"platform", "name",
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: il server grafico da usare (xcb, wayland, offscreen).")},
+    {"display", "display", QT_TRANSLATE_NOOP("CommandLine", "Qt: il display X da aprire.")},
+    {"platformtheme", "name",
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: il plugin del tema del desktop da usare.")},
+    {"plugin", "name", QT_TRANSLATE_NOOP("CommandLine", "Qt: un plugin di input da caricare.")},
+    {"qwindowgeometry", "geometry",
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: la posizione della finestra sullo schermo.")},
+    {"session", "id",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Qt: la sessione da ripristinare (indicata da un gestore di sessione).")},
+    {"style", "name",
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: accettata, ma il gioco usa sempre il proprio stile.")},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Qt: accettata, ma la finestra del gioco non viene mai specchiata.")},
 };
 
+// The parser with every option the game knows, described in the language in use.
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "A clock game for young children, in Italian: turn the hand a quarter turn.\n"
-        "The options below hold for this run only; the saved settings stay as they are."));
+    parser.setApplicationDescription(
+        translated("CommandLine", "Un gioco dell'orologio per bambini piccoli: ruotare la lancetta di un quarto di "
+           "giro.\nLe opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate "
+           "restano come sono."));
     // Qt's own options are single words after one dash (-platform, -reverse): read as letters
     // they would be taken for -v or -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({
-        {kKiosk, QStringLiteral("Fill the screen and keep a child in the game; Ctrl+Alt+Q ends "
-                                "it.")},
-        {kMute, QStringLiteral("Play without sounds.")},
-        {kVoice, QStringLiteral("A voice reads the questions and the answers aloud.")},
-        {kTwoClicks, QStringLiteral("Carry the sun with two clicks: one picks it up, the next "
-                                    "puts it down.")},
+        {kKiosk, translated("CommandLine", "Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo "
+                    "chiude.")},
+        {kMute, translated("CommandLine", "Gioca senza suoni.")},
+        {kVoice, translated("CommandLine", "Una voce legge le domande e le risposte.")},
+        {kTwoClicks, translated("CommandLine", "Porta il sole con due clic: uno lo prende, il successivo lo lascia.")},
+        {kLanguage,
+         translated("CommandLine", "Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le "
+            "elenca)."),
+         QStringLiteral("code")},
     });
     for (const QtOption& option : kQtOptions) {
         parser.addOption(QCommandLineOption(
-            QString::fromLatin1(option.name), QString::fromLatin1(option.description),
+            QString::fromLatin1(option.name), translated("CommandLine", option.description),
             option.value != nullptr ? QString::fromLatin1(option.value) : QString()));
     }
+    // The parser's own help option would add --help-all for Qt's options, which --help lists.
+    parser.addOptions({
+        {{QStringLiteral("h"), kHelp}, translated("CommandLine", "Mostra queste opzioni ed esce.")},
+        {{QStringLiteral("v"), kVersion}, translated("CommandLine", "Mostra la versione ed esce.")},
+    });
 }
 
-// QCommandLineParser names the program only once a QCoreApplication exists.
-QString helpText(const QCommandLineParser& parser, const QString& program) {
-    QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), program);
-    return text;
+QString programOf(const QStringList& arguments) {
+    return arguments.isEmpty() ? QStringLiteral("quartigiro") : QFileInfo(arguments[0]).fileName();
+}
+
+QString languagesText() {
+    QStringList listed;
+    for (const Language& language : kLanguages) {
+        listed << QStringLiteral("%1 (%2)").arg(QLatin1String(language.code),
+                                                QString::fromUtf8(language.name));
+    }
+    return translated("CommandLine", "Lingue: %1").arg(listed.join(QLatin1String(", "))) + u'\n';
 }
 
 }  // namespace
@@ -65,40 +110,62 @@ QString helpText(const QCommandLineParser& parser, const QString& program) {
 CommandLine CommandLine::read(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
-    // The parser's own help option would add --help-all for Qt's options, which --help lists.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show these options and end."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and end."));
-    parser.addOptions({help, version});
     const bool understood = parser.parse(arguments);
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("quartigiro") : QFileInfo(arguments[0]).fileName();
 
     CommandLine request;
+    request.arguments_ = arguments;
     request.kiosk = parser.isSet(kKiosk);
     request.mute = parser.isSet(kMute);
     request.voice = parser.isSet(kVoice);
     request.twoClicks = parser.isSet(kTwoClicks);
-    if (parser.isSet(help)) {
+    request.language = parser.value(kLanguage).trimmed().toLower();
+    if (parser.isSet(kHelp)) {
         request.answer = Answer::Help;
-        request.text = helpText(parser, program);
-        return request;
-    }
-    if (parser.isSet(version)) {
+    } else if (parser.isSet(kVersion)) {
         request.answer = Answer::Version;
-        request.text = QStringLiteral("%1 %2\n").arg(program, QStringLiteral(QUARTIGIRO_VERSION));
-        return request;
-    }
-    if (!understood || !parser.positionalArguments().isEmpty()) {
+    } else if (request.language == kListLanguages) {
+        request.answer = Answer::Languages;
+    } else if (!understood || !parser.positionalArguments().isEmpty()) {
         request.answer = Answer::Mistake;
-        const QString what = understood ? QStringLiteral("Unexpected argument '%1'.")
-                                              .arg(parser.positionalArguments().constFirst())
-                                        : parser.errorText();
-        request.text =
-            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program, what);
     }
     return request;
+}
+
+QString CommandLine::text() const {
+    const QString program = programOf(arguments_);
+    // Parsed again, now in the language in use: the parser words its mistakes as it parses.
+    QCommandLineParser parser;
+    describe(parser);
+    const bool understood = parser.parse(arguments_);
+    switch (answer) {
+        case Answer::Play:
+            break;
+        case Answer::Help: {
+            QString help = parser.helpText();
+            // The parser names the program by the path it was started with, or by a placeholder
+            // where there is no application: the name alone reads better.
+            const QString started = QCoreApplication::instance() != nullptr
+                                        ? QCoreApplication::arguments().value(0)
+                                        : QStringLiteral("<executable_name>");
+            const qsizetype at = help.indexOf(started);
+            if (at >= 0 && at < help.indexOf(u'\n')) {
+                help.replace(at, started.size(), program);
+            }
+            return help;
+        }
+        case Answer::Version:
+            return QStringLiteral("%1 %2\n").arg(program, QStringLiteral(QUARTIGIRO_VERSION));
+        case Answer::Languages:
+            return languagesText();
+        case Answer::Mistake: {
+            const QString what =
+                understood ? translated("CommandLine", "Argomento inatteso '%1'.").arg(parser.positionalArguments().value(0))
+                           : parser.errorText();
+            return QStringLiteral("%1: %2\n%3\n")
+                .arg(program, what, translated("CommandLine", "'%1 --help' mostra le opzioni.").arg(program));
+        }
+    }
+    return {};
 }
 
 }  // namespace quartigiro

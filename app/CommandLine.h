@@ -9,25 +9,34 @@ namespace quartigiro {
 // saved: a grown-up's saved settings stay as they were.
 struct CommandLine {
     enum class Answer {
-        Play,     // start the game with the choices below
-        Help,     // print `text` on standard output and end with status 0
-        Version,  // as Help
-        Mistake,  // print `text` on standard error and end with status 2
+        Play,       // start the game with the choices below
+        Help,       // print text() on standard output and end with status 0
+        Version,    // as Help
+        Languages,  // --lang help: as Help
+        Mistake,    // print text() on standard error and end with status 2
     };
 
     Answer answer = Answer::Play;
-    QString text;
     bool kiosk = false;
     bool mute = false;
     bool voice = false;
     bool twoClicks = false;
+    // The language asked for with --lang, as written; empty where none was.
+    QString language;
 
     // Reads the program's arguments, the program's name first, before Qt starts: the game's own
     // options, and the few of Qt's own that it passes on (-platform, -display and the like, listed
-    // in --help), which Qt takes out of the arguments as it starts. Any other word is a mistake.
-    // Needs no QCoreApplication: --help, --version and a mistake are answered before there is
-    // one, with or without a display.
+    // in --help), which Qt takes out of the arguments as it starts. Any other word is a mistake,
+    // told with or without a display.
     static CommandLine read(const QStringList& arguments);
+
+    // What the answer says, in the language in use (Translation.h). Qt's own words in it (the
+    // help's headings, a mistake's kind) come from the same catalogue, through the application:
+    // make a QCoreApplication first, which needs no display.
+    QString text() const;
+
+private:
+    QStringList arguments_;
 };
 
 // The exit status of a command line that could not be read, as getopt programs have it.

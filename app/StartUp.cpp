@@ -10,10 +10,12 @@
 #include "CommandLine.h"
 #include "GameWindow.h"
 #include "KioskScale.h"
+#include "Language.h"
 #include "SessionBus.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
@@ -36,13 +38,18 @@ QStringList argumentsOf(int argc, const char* const* argv) {
     return arguments;
 }
 
-// --help and --version on standard output, a mistake on standard error, each with its status.
-int answer(const CommandLine& asked) {
+// --help, --version and --lang help on standard output, a mistake on standard error, each with
+// its status. An application of Qt's core, which needs no display, says Qt's own words of the
+// answer in the language chosen.
+int answer(const CommandLine& asked, int argc, char* argv[]) {
+    const QCoreApplication core(argc, argv);
+    Translation::installIntoApplication();
+    const QString text = asked.text();
     if (asked.answer == CommandLine::Answer::Mistake) {
-        std::fputs(qPrintable(asked.text), stderr);
+        std::fputs(qPrintable(text), stderr);
         return kCommandLineMistake;
     }
-    std::fputs(qPrintable(asked.text), stdout);
+    std::fputs(qPrintable(text), stdout);
     return EXIT_SUCCESS;
 }
 
@@ -62,9 +69,15 @@ void applyForThisRun(const CommandLine& asked, Settings& settings) {
     }
 }
 
-// Where this start is a game of its own although a bus was there to ask, one line on stderr.
-void sayAGameOfItsOwn(const char* why) {
-    std::fprintf(stderr, "%s: %s; this start is a game of its own\n", kProgramName, why);
+// One line on stderr, which starts with the program's name as a command's messages do: its %1.
+void say(const char* line) {
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(translated("StartUp", line).arg(QLatin1String(kProgramName))));
+}
+
+void sayTheBusDidNotAnswer() {
+    say(QT_TRANSLATE_NOOP("StartUp",
+                          "%1: il bus di sessione non ha risposto; questa è una partita a sé"));
 }
 
 // Claims the game's name on a bus that answers; returns whether the game already running took
@@ -72,7 +85,7 @@ void sayAGameOfItsOwn(const char* why) {
 bool handedOver(const SessionBus& bus, SingleInstance& instance, const QVariantMap& launch,
                 Deadline deadline) {
     if (bus.state() == SessionBus::State::Silent) {
-        sayAGameOfItsOwn("the session bus did not answer");
+        sayTheBusDidNotAnswer();
     }
     if (bus.state() != SessionBus::State::Answers) {
         return false;
@@ -81,10 +94,11 @@ bool handedOver(const SessionBus& bus, SingleInstance& instance, const QVariantM
         case HandOver::HandedOver:
             return true;
         case HandOver::BusDidNotAnswer:
-            sayAGameOfItsOwn("the session bus did not answer");
+            sayTheBusDidNotAnswer();
             break;
         case HandOver::RunningGameDidNotAnswer:
-            sayAGameOfItsOwn("the game already running did not answer");
+            say(QT_TRANSLATE_NOOP(
+                "StartUp", "%1: il gioco già avviato non ha risposto; questa è una partita a sé"));
             break;
         case HandOver::OwnsTheName:
         case HandOver::NameRefused:
@@ -118,14 +132,26 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // The command line. Read before anything starts, so that help, the version and a mistake are
     // answered with or without a display.
     const CommandLine asked = CommandLine::read(argumentsOf(argc, argv));
+    // The language: the command line's for this run, else the settings', else the system's, else
+    // the design's. Chosen before anything is said, the command line's answer included.
+    const LanguageChoice language = chooseLanguage(
+        asked.language, Settings::savedLanguage(SettingsPaths::forThisUser()), systemLanguages());
+    Translation::use(language.code);
     if (asked.answer != CommandLine::Answer::Play) {
-        return answer(asked);
+        return answer(asked, argc, argv);
+    }
+    if (!language.unknown.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(translated("StartUp",
+                                           "%1: lingua sconosciuta '%2'; si gioca in italiano")
+                                    .arg(QLatin1String(kProgramName), language.unknown)));
     }
 
     // The settings: a small INI file or two, read before Qt starts, as a kiosk sets the scale Qt
     // starts with.
     Settings settings;
     applyForThisRun(asked, settings);
+    settings.setLanguageForThisRun(language.code);
     if (settings.isOn(Choice::Kiosk)) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
@@ -139,6 +165,7 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     holdStartUpMessages(QString::fromLatin1(kProgramName), argc, argv);
     QApplication app(argc, argv);
     releaseStartUpMessages();
+    Translation::installIntoApplication();
     bus.qtStarted();
     if (hooks.applicationBuilt) {
         hooks.applicationBuilt();

@@ -5,8 +5,9 @@
 
 namespace quartigiro {
 
-QImage rasteriseSvg(const QString& svgPath, QSize deviceSize) {
-    QSvgRenderer renderer(svgPath);
+namespace {
+
+QImage rasterise(QSvgRenderer& renderer, QSize deviceSize) {
     if (!renderer.isValid()) {
         return {};
     }
@@ -17,6 +18,18 @@ QImage rasteriseSvg(const QString& svgPath, QSize deviceSize) {
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
     painter.end();
     return image;
+}
+
+}  // namespace
+
+QImage rasteriseSvg(const QString& svgPath, QSize deviceSize) {
+    QSvgRenderer renderer(svgPath);
+    return rasterise(renderer, deviceSize);
+}
+
+QImage rasteriseSvg(const QByteArray& svg, QSize deviceSize) {
+    QSvgRenderer renderer(svg);
+    return rasterise(renderer, deviceSize);
 }
 
 }  // namespace quartigiro

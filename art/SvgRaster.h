@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,5 +12,7 @@ namespace quartigiro {
 // draw the rest, so a picture drawn ahead of time is the very picture the program would draw.
 // Needs no QGuiApplication (the pictures carry no text). A null image if `svgPath` is no SVG.
 QImage rasteriseSvg(const QString& svgPath, QSize deviceSize);
+// The same for the SVG's own bytes.
+QImage rasteriseSvg(const QByteArray& svg, QSize deviceSize);
 
 }  // namespace quartigiro

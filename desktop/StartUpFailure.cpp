@@ -8,15 +8,17 @@
 #include <cstdlib>
 
 #include "Platform.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
 namespace {
 
-// Where a display server was looked for: `at DISPLAY ":0"`, or `(DISPLAY not set)`.
+// Where a display server was looked for: `a DISPLAY ":0"`, or `(DISPLAY non impostato)`.
 QString lookedFor(const char* variable, const QString& value) {
-    return value.isEmpty() ? QStringLiteral("(%1 not set)").arg(QLatin1String(variable))
-                           : QStringLiteral("at %1 \"%2\"").arg(QLatin1String(variable), value);
+    return value.isEmpty()
+               ? translated("StartUpFailure", "(%1 non impostato)").arg(QLatin1String(variable))
+               : translated("StartUpFailure", "su %1 \"%2\"").arg(QLatin1String(variable), value);
 }
 
 // A platform's plugin is installed when a plugin's name is the platform's or one of its kind:
@@ -32,13 +34,14 @@ bool isInstalled(const QString& platform, const QStringList& installed) {
 
 QString displayOf(const QString& platform, const StartUpFacts& facts) {
     if (isX11Platform(platform)) {
-        return QStringLiteral("an X11 server %1").arg(lookedFor("DISPLAY", facts.display));
+        return translated("StartUpFailure", "un server X11 %1")
+            .arg(lookedFor("DISPLAY", facts.display));
     }
     if (isWaylandPlatform(platform)) {
-        return QStringLiteral("a Wayland compositor %1")
+        return translated("StartUpFailure", "un compositor Wayland %1")
             .arg(lookedFor("WAYLAND_DISPLAY", facts.waylandDisplay));
     }
-    return QStringLiteral("the \"%1\" display").arg(platform);
+    return translated("StartUpFailure", "lo schermo \"%1\"").arg(platform);
 }
 
 struct HeldMessage {
@@ -132,12 +135,11 @@ QString startFailureLine(const QString& programName, const StartUpFacts& facts,
         }
     }
     if (!tried.isEmpty()) {
-        return QStringLiteral("%1: cannot open a display (tried %2): nessuno schermo disponibile")
-            .arg(programName, tried.join(QLatin1String(", then ")));
+        return translated("StartUpFailure", "%1: nessuno schermo disponibile (provati: %2)")
+            .arg(programName, tried.join(translated("StartUpFailure", ", poi ")));
     }
-    return QStringLiteral(
-               "%1: cannot start the graphical interface (no support for \"%2\" is installed): "
-               "impossibile avviare la grafica")
+    return translated("StartUpFailure",
+                      "%1: impossibile avviare la grafica (manca il supporto per \"%2\")")
         .arg(programName, missing.join(QLatin1String("\", \"")));
 }
 

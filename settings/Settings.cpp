@@ -57,6 +57,31 @@ void Settings::setForThisRun(Choice choice, bool on) {
     use(choice, on);
 }
 
+void Settings::setLanguageForThisRun(const QString& code) {
+    if (code == language_) {
+        return;
+    }
+    language_ = code;
+    emit languageChanged(code);
+}
+
+void Settings::chooseLanguage(const QString& code) {
+    setLanguageForThisRun(code);
+    tell(writeLanguage(paths_.user, code));
+}
+
+QString Settings::savedLanguage(const SettingsPaths& paths) {
+    QStringList files(paths.systemWide.rbegin(), paths.systemWide.rend());
+    files.append(paths.user);
+    QString language;
+    for (const QString& path : files) {
+        if (const std::optional<QString> asked = readSettingsFile(path).language) {
+            language = *asked;
+        }
+    }
+    return language;
+}
+
 void Settings::use(Choice choice, bool on) {
     bool& current = on_[indexOf(choice)];
     if (current == on) {

@@ -33,8 +33,19 @@ public:
     // The command line's: used now, never saved.
     void setForThisRun(Choice choice, bool on);
 
+    // The language this run plays in (Language.h), as the start-up chose it.
+    QString language() const { return language_; }
+    void setLanguageForThisRun(const QString& code);
+    // A grown-up's choice of language: used now and saved in the user's file.
+    void chooseLanguage(const QString& code);
+    // The language the files ask for, the user's over the school's, as written; empty where
+    // none does. Read on its own, saying nothing of the files, before the language of what the
+    // settings would say is known.
+    static QString savedLanguage(const SettingsPaths& paths);
+
 signals:
     void changed(quartigiro::Choice choice, bool on);
+    void languageChanged(const QString& code);
 
 private:
     void readFiles();
@@ -42,6 +53,7 @@ private:
 
     SettingsPaths paths_;
     std::array<bool, kChoices.size()> on_{};
+    QString language_;
 };
 
 }  // namespace quartigiro

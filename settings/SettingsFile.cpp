@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include "Translation.h"
+
 namespace quartigiro {
 
 namespace {
@@ -13,6 +15,18 @@ const QString kRelativePath = QStringLiteral("quartigiro/quartigiro.conf");
 
 // An administrator may write True or FALSE; anything else (yes, 1, a list) is not a choice we
 // can be sure of. A file this process wrote comes back from Qt's cache as the bool it was given.
+QString cannotBeRead(const QString& path) {
+    return translated("Settings", "quartigiro: %1 non si può leggere; valgono le scelte predefinite")
+        .arg(path);
+}
+
+QString cannotBeWritten(const QString& path) {
+    return translated("Settings",
+                      "quartigiro: %1 non si può scrivere; la scelta vale finché il gioco non "
+                      "finisce")
+        .arg(path);
+}
+
 std::optional<bool> switchValue(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();
@@ -53,20 +67,20 @@ FileReading readSettingsFile(const QString& path) {
     // QSettings takes a folder in the file's place for an empty file; whoever put it there meant
     // a file.
     if (info.isDir() || !info.isReadable()) {
-        reading.problem =
-            QStringLiteral("quartigiro: %1 cannot be read; the defaults are used").arg(path);
+        reading.problem = cannotBeRead(path);
         return reading;
     }
     const QSettings file(path, QSettings::IniFormat);
     if (file.status() == QSettings::AccessError) {
-        reading.problem =
-            QStringLiteral("quartigiro: %1 cannot be read; the defaults are used").arg(path);
+        reading.problem = cannotBeRead(path);
         return reading;
     }
     // Qt reads an INI file up to a line it cannot make sense of and keeps what it read.
     QStringList problems;
     if (file.status() == QSettings::FormatError) {
-        problems.append(QStringLiteral("not all of it is INI; only what could be read is used"));
+        problems.append(
+            translated("Settings", "non è tutto in formato INI; vale solo ciò che si è potuto "
+                                   "leggere"));
     }
     QStringList wrong;
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
@@ -80,8 +94,13 @@ FileReading readSettingsFile(const QString& path) {
         }
     }
     if (!wrong.isEmpty()) {
-        problems.append(QStringLiteral("%1 should be true or false; the default is used")
+        problems.append(translated("Settings",
+                                   "%1 deve valere true o false; vale la scelta predefinita")
                             .arg(wrong.join(QLatin1String(", "))));
+    }
+    const QString languageKey = QLatin1String(kLanguageKey);
+    if (file.contains(languageKey)) {
+        reading.language = file.value(languageKey).toString().trimmed().toLower();
     }
     if (!problems.isEmpty()) {
         reading.problem =
@@ -103,8 +122,19 @@ QString writeChoice(const QString& path, Choice choice, bool on) {
     if (readSettingsFile(path).choices[static_cast<std::size_t>(choice)] == on) {
         return {};
     }
-    return QStringLiteral("quartigiro: %1 cannot be written; the choice holds until the game ends")
-        .arg(path);
+    return cannotBeWritten(path);
+}
+
+QString writeLanguage(const QString& path, const QString& code) {
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QLatin1String(kLanguageKey), code);
+        file.sync();
+    }
+    if (readSettingsFile(path).language == code) {
+        return {};
+    }
+    return cannotBeWritten(path);
 }
 
 }  // namespace quartigiro

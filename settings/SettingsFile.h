@@ -15,6 +15,9 @@ using FileChoices = std::array<std::optional<bool>, kChoices.size()>;
 
 struct FileReading {
     FileChoices choices;
+    // The language the file asks for (the key `language`), as written; nothing where it has no
+    // such key.
+    std::optional<QString> language;
     // Empty when the file was read whole (or is not there); else one line telling a grown-up
     // what was passed over and why.
     QString problem;
@@ -37,5 +40,10 @@ FileReading readSettingsFile(const QString& path);
 // Sets one key in the file, leaving its other keys as they are. Returns an empty string when
 // the file was replaced whole, else a line telling why it could not be.
 QString writeChoice(const QString& path, Choice choice, bool on);
+// The same for the language.
+QString writeLanguage(const QString& path, const QString& code);
+
+// The key of the language in a settings file.
+inline constexpr const char* kLanguageKey = "language";
 
 }  // namespace quartigiro

@@ -1,38 +1,54 @@
 #include "AccessibleNames.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "DialWidget.h"
 #include "PictureWidget.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
 AccessibleNames::AccessibleNames(const Form1Controls& controls, GameHost& host)
     : QObject(&host), controls_(controls), game_(host.game()) {
+    nameControls();
+    connect(&host, &GameHost::changed, this, &AccessibleNames::nameCounters);
+    // The window hears of a new language; so are its names.
+    controls_.Picture1->window()->installEventFilter(this);
+}
+
+bool AccessibleNames::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.Picture1->window() && event->type() == QEvent::LanguageChange) {
+        nameControls();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AccessibleNames::nameControls() {
     const Form1Controls& c = controls_;
-    c.Picture1->setAccessibleName(QStringLiteral("Quadrante dell'orologio"));
-    const QString keys = QStringLiteral(
+    c.Picture1->setAccessibleName(translated("AccessibleNames", "Quadrante dell'orologio"));
+    const QString keys = translated(
+        "AccessibleNames",
         "Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il "
         "sole sul numero. Esc: rimetti il sole al suo posto.");
     c.Picture1->setKeysDescription(keys);
     // The dial cannot be reached before GIOCA: its keys are told on the way to it.
     c.Command1->setAccessibleDescription(keys);
-    c.imgAnti->setAccessibleName(QStringLiteral("Senso antiorario"));
-    c.imgOrario->setAccessibleName(QStringLiteral("Senso orario"));
-    c.imgHappy->setAccessibleName(QStringLiteral("Giusto: faccina contenta"));
-    c.imgNo->setAccessibleName(QStringLiteral("Sbagliato: faccina triste"));
+    c.imgAnti->setAccessibleName(translated("AccessibleNames", "Senso antiorario"));
+    c.imgOrario->setAccessibleName(translated("AccessibleNames", "Senso orario"));
+    c.imgHappy->setAccessibleName(translated("AccessibleNames", "Giusto: faccina contenta"));
+    c.imgNo->setAccessibleName(translated("AccessibleNames", "Sbagliato: faccina triste"));
     nameCounters();
-    connect(&host, &GameHost::changed, this, &AccessibleNames::nameCounters);
 }
 
 // A counter alone is a bare number: its name says what it counts.
 void AccessibleNames::nameCounters() {
     const ElementModel& e = game_.elementi();
-    const QString tenta =
-        QStringLiteral("Tentativi: %1").arg(QString::fromStdString(e.lblTenta.caption));
-    const QString punti =
-        QStringLiteral("Punteggio: %1").arg(QString::fromStdString(e.lblPunti.caption));
+    const QString tenta = translated("AccessibleNames", "Tentativi: %1")
+                              .arg(QString::fromStdString(e.lblTenta.caption));
+    const QString punti = translated("AccessibleNames", "Punteggio: %1")
+                              .arg(QString::fromStdString(e.lblPunti.caption));
     if (controls_.lblTenta->accessibleName() != tenta) {
         controls_.lblTenta->setAccessibleName(tenta);
     }

@@ -9,16 +9,20 @@ namespace quartigiro {
 
 // What a screen reader calls each control of the window that has no caption of its own, or a
 // caption that says too little alone: the dial and its keys, the pictures, and the counters,
-// whose names say what they count and follow their numbers.
+// whose names say what they count and follow their numbers; in the language in use.
 class AccessibleNames : public QObject {
     Q_OBJECT
 
 public:
-    // Names the controls now, and the counters again whenever the game changes. Both must
-    // outlive this.
+    // Names the controls now, again in each new language, and the counters again whenever the
+    // game changes. Both must outlive this.
     AccessibleNames(const Form1Controls& controls, GameHost& host);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void nameControls();
     void nameCounters();
 
     const Form1Controls& controls_;

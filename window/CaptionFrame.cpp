@@ -12,9 +12,15 @@ constexpr int kCaptionMargin = 2;
 
 }  // namespace
 
-CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {
+CaptionFrame::CaptionFrame(QWidget* parent) : QWidget(parent) {}
+
+void CaptionFrame::setCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
     setAccessibleName(caption);
+    update();
 }
 
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {

@@ -11,7 +11,10 @@ class CaptionFrame : public QWidget {
     Q_OBJECT
 
 public:
-    CaptionFrame(const QString& caption, QWidget* parent);
+    explicit CaptionFrame(QWidget* parent);
+
+    // The caption, which is also the frame's name for a screen reader.
+    void setCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

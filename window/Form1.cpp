@@ -21,14 +21,12 @@
 #include "HelpText.h"
 #include "LinkWidget.h"
 #include "PictureWidget.h"
+#include "Translation.h"
 #include "WindowFrame.h"
 
 namespace quartigiro {
 
 namespace {
-
-// The authors' credit follows the title in the caption.
-constexpr char kCaption[] = "Quartigiro - di Quartigiro contributors";
 
 // A title bar with the system menu, minimise and close, and no maximise: the window is drawn to
 // the pixel at its design size.
@@ -47,8 +45,8 @@ constexpr QRect kImgFace{32, 120, 32, 32};      // imgHappy and imgNo, in Frame1
 constexpr QRect kLblGradi{23, 48, 18, 16};      // in Frame1
 constexpr QRect kLabel4{40, 48, 28, 16};        // in Frame1
 constexpr QRect kCommand1{96, 128, 73, 25};     // in Frame1
-constexpr QRect kShape2{344, 192, 177, 49};     // the scoreboard's outline
-constexpr QLine kLine1{432, 192, 432, 240};     // the scoreboard's divider
+constexpr QRect kShape2 = Form1::kScoreboard;   // the scoreboard's outline
+constexpr QLine kLine1{Form1::kScoreboardDivider, 192, Form1::kScoreboardDivider, 240};
 constexpr QRect kLabel3{352, 192, 76, 16};
 constexpr QRect kLblTenta{384, 216, 11, 18};
 constexpr QRect kLabel2{432, 192, 85, 16};
@@ -65,9 +63,9 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(palette);
 }
 
-QPushButton* makeButton(const char* name, const char* caption, QRect place, const QColor& face,
-                        const QFont& font, QWidget* parent) {
-    auto* button = new ColourButton(QString::fromUtf8(caption), face, parent);
+QPushButton* makeButton(const char* name, QRect place, const QColor& face, const QFont& font,
+                        QWidget* parent) {
+    auto* button = new ColourButton(QString(), face, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place);
     button->setFont(font);
@@ -111,6 +109,14 @@ QLabel* makeLabel(const char* name, const char* caption, QRect design, Anchor an
     return label;
 }
 
+// A label's new caption, the label sized to it anew.
+void setCaption(QLabel* label, const QString& caption, QRect design, Anchor anchor) {
+    if (label->text() != caption) {
+        label->setText(caption);
+        fitToText(label, design, anchor);
+    }
+}
+
 PictureWidget* makePicture(const char* name, Artwork artwork, QRect place, QWidget* parent) {
     auto* picture = new PictureWidget(artwork, place.size(), parent);
     picture->setObjectName(QString::fromUtf8(name));
@@ -125,6 +131,7 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     : QWidget(parent, kWindowFlags), host_(random) {
     setUpWindow();
     createControls(DesignFonts{});
+    showTexts();
     // Each of these hears the game in the order it is made. Told of a new question, the input
     // forgets a sun carried by the keys, the announcer tells the question, and then the focus
     // goes to the dial, which a screen reader reads out with the question. Told of a change,
@@ -145,7 +152,6 @@ Form1::~Form1() = default;
 
 void Form1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kCaption));
     // The window brings all its colours and its direction, which every control inherits: it is
     // drawn to the pixel on fixed backgrounds, and neither a dark theme nor a right-to-left
     // locale may recolour or mirror it.
@@ -176,13 +182,11 @@ void Form1::createControls(const DesignFonts& fonts) {
 
 void Form1::createScoreboard(const DesignFonts& fonts) {
     Form1Controls& c = controls_;
-    c.Label2 =
-        makeLabel("Label2", "PUNTEGGIO", place::kLabel2, Anchor::Centre, fonts.mediumBold, this);
+    c.Label2 = makeLabel("Label2", "", place::kLabel2, Anchor::Centre, fonts.mediumBold, this);
     c.lblPunti =
         makeLabel("lblPunti", "0", place::kLblPunti, Anchor::Centre, fonts.largeBold, this);
     setColour(c.lblPunti, QPalette::WindowText, QColor(colour::kRedText));
-    c.Label3 =
-        makeLabel("Label3", "TENTATIVI", place::kLabel3, Anchor::Centre, fonts.mediumBold, this);
+    c.Label3 = makeLabel("Label3", "", place::kLabel3, Anchor::Centre, fonts.mediumBold, this);
     c.lblTenta =
         makeLabel("lblTenta", "0", place::kLblTenta, Anchor::Centre, fonts.largeBold, this);
 }
@@ -208,7 +212,7 @@ void Form1::createLinkAndHelp(const DesignFonts& fonts) {
 // "RUOTA LA LANCETTA DI 90° in" with its direction picture, the face of the last answer and GIOCA.
 void Form1::createInstructionFrame(const DesignFonts& fonts) {
     Form1Controls& c = controls_;
-    c.Frame1 = new CaptionFrame(QStringLiteral("RUOTA LA LANCETTA  DI ..."), this);
+    c.Frame1 = new CaptionFrame(this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
     c.Frame1->setGeometry(place::kFrame1);
     c.Frame1->setFont(fonts.smallBold);
@@ -220,12 +224,36 @@ void Form1::createInstructionFrame(const DesignFonts& fonts) {
     // "90" ends where "° in " begins, so the two read as one text in any font.
     c.lblGradi =
         makeLabel("lblGradi", "90", place::kLblGradi, Anchor::Right, fonts.mediumBold, c.Frame1);
-    c.Label4 =
-        makeLabel("Label4", "° in ", place::kLabel4, Anchor::Left, fonts.mediumBold, c.Frame1);
+    c.Label4 = makeLabel("Label4", "", place::kLabel4, Anchor::Left, fonts.mediumBold, c.Frame1);
     setColour(c.lblGradi, QPalette::WindowText, QColor(colour::kRedText));
     setColour(c.Label4, QPalette::WindowText, QColor(colour::kRedText));
-    c.Command1 = makeButton("Command1", "GIOCA", place::kCommand1, QColor(colour::kGiocaFace),
+    c.Command1 = makeButton("Command1", place::kCommand1, QColor(colour::kGiocaFace),
                             fonts.largeBold, c.Frame1);
+}
+
+// Every text of the window, in the language in use.
+void Form1::showTexts() {
+    const Form1Controls& c = controls_;
+    // The authors' credit follows the title in the caption.
+    setWindowTitle(translated("Form1", "Quartigiro - di Quartigiro contributors"));
+    c.Frame1->setCaption(translated("Form1", "RUOTA LA LANCETTA  DI ..."));
+    // "90" ends where "° in " begins, so the two read as one text in any font.
+    setCaption(c.Label4, translated("Form1", "° in "), place::kLabel4, Anchor::Left);
+    c.imgOrario->setWords(translated("Form1", "SENSO\nORARIO").split(u'\n'));
+    c.imgAnti->setWords(translated("Form1", "SENSO\nANTIORARIO").split(u'\n'));
+    c.Command1->setText(translated("Form1", "GIOCA"));
+    setCaption(c.Label3, translated("Form1", "TENTATIVI"), place::kLabel3, Anchor::Centre);
+    setCaption(c.Label2, translated("Form1", "PUNTEGGIO"), place::kLabel2, Anchor::Centre);
+    c.Command2->setText(translated("Form1", "AGGIORNA"));
+    c.Command3->setText(translated("Form1", "ESCI"));
+    c.lblHelp->setText(translated("Form1", game().elementi().lblHelp.caption.c_str()));
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::loadGame(const QString& webAddress) {
@@ -258,7 +286,7 @@ void Form1::showModel() {
     }
     if (e.lblHelp.caption != helpShown_) {
         helpShown_ = e.lblHelp.caption;
-        c.lblHelp->setText(QString::fromStdString(helpShown_));
+        c.lblHelp->setText(translated("Form1", helpShown_.c_str()));
     }
     c.lblSito->showLink(e.lblSito);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -26,6 +27,10 @@ class Form1 : public QWidget {
 public:
     // The client area as designed, in logical pixels.
     static constexpr QSize kClientSize{544, 481};
+    // The scoreboard's outline, and the x of the line that halves it: attempts on the left, the
+    // score on the right.
+    static constexpr QRect kScoreboard{344, 192, 177, 49};
+    static constexpr int kScoreboardDivider = 432;
 
     // The random source must outlive the window. `webAddress` is both the link's caption and
     // the address it opens.
@@ -43,6 +48,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new language: every text is shown again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The set-up, in the order the constructor takes it.
@@ -51,6 +58,7 @@ private:
     void createScoreboard(const DesignFonts& fonts);
     void createLinkAndHelp(const DesignFonts& fonts);
     void createInstructionFrame(const DesignFonts& fonts);
+    void showTexts();
     void loadGame(const QString& webAddress);
     void sizeAndPlace();
 

@@ -6,6 +6,7 @@
 #include "KioskWindow.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
+#include "Translation.h"
 #include "WebAddress.h"
 
 namespace quartigiro {
@@ -24,6 +25,9 @@ GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& 
     }
     QObject::connect(&settings, &Settings::changed, &form_,
                      [this](Choice choice, bool on) { follow(choice, on); });
+    // A language picked while the game runs: every window shows its texts again in it.
+    QObject::connect(&settings, &Settings::languageChanged, &form_,
+                     [](const QString& code) { Translation::use(code); });
     form_.firstFrame().then([this, soundModules] { form_.announcer().startSounds(soundModules); });
 }
 

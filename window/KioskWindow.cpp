@@ -9,6 +9,7 @@
 #include "Form1.h"
 #include "GamePalette.h"
 #include "LinkWidget.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
@@ -50,7 +51,8 @@ void KioskWindow::describe() {
     // The icon comes with the game's first frame, as in its own window.
     setWindowTitle(game_.windowTitle());
     setAccessibleName(game_.windowTitle());
-    setAccessibleDescription(QStringLiteral("Modalità chiosco: il gioco occupa tutto lo schermo."));
+    setAccessibleDescription(
+        translated("KioskWindow", "Modalità chiosco: il gioco occupa tutto lo schermo."));
 }
 
 void KioskWindow::listenForGrownUps() {
@@ -62,6 +64,15 @@ void KioskWindow::listenForGrownUps() {
         grownUpLeaving_ = true;
         QCoreApplication::quit();
     });
+}
+
+bool KioskWindow::event(QEvent* event) {
+    const bool taken = QWidget::event(event);
+    // Told to the game's window too, which names itself anew: this window takes its name then.
+    if (event->type() == QEvent::LanguageChange) {
+        describe();
+    }
+    return taken;
 }
 
 void KioskWindow::resizeEvent(QResizeEvent* /*event*/) {

@@ -30,6 +30,7 @@ public:
     KioskWindow& operator=(const KioskWindow&) = delete;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

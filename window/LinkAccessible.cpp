@@ -1,6 +1,7 @@
 #include "LinkAccessible.h"
 
 #include "LinkWidget.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
@@ -16,7 +17,7 @@ QString LinkAccessible::text(QAccessible::Text t) const {
         return link()->text();
     }
     if (t == QAccessible::Description && link()->accessibleDescription().isEmpty()) {
-        return QStringLiteral("Apre il sito nel browser.");
+        return translated("LinkAccessible", "Apre il sito nel browser.");
     }
     return QAccessibleWidget::text(t);
 }
@@ -33,7 +34,7 @@ QStringList LinkAccessible::actionNames() const {
 
 QString LinkAccessible::localizedActionDescription(const QString& actionName) const {
     if (actionName == pressAction()) {
-        return QStringLiteral("Apri il sito");
+        return translated("LinkAccessible", "Apri il sito");
     }
     return QAccessibleWidget::localizedActionDescription(actionName);
 }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "DirectionPicture.h"
+
 namespace quartigiro {
 
 PictureWidget::PictureWidget(Artwork artwork, QSize size, QWidget* parent)
@@ -9,9 +11,19 @@ PictureWidget::PictureWidget(Artwork artwork, QSize size, QWidget* parent)
     setFixedSize(size);
 }
 
+void PictureWidget::setWords(const QStringList& words) {
+    if (words != words_) {
+        words_ = words;
+        update();
+    }
+}
+
 void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), artworkPixmap(artwork_, size(), devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(QPoint(0, 0), words_.isEmpty()
+                                         ? artworkPixmap(artwork_, size(), ratio)
+                                         : directionPixmap(artwork_, words_, size(), ratio));
 }
 
 }  // namespace quartigiro

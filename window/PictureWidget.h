@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "Artwork.h"
@@ -14,11 +15,15 @@ class PictureWidget : public QWidget {
 public:
     PictureWidget(Artwork artwork, QSize size, QWidget* parent);
 
+    // For a direction picture: the words in it, one line each, in the language in use.
+    void setWords(const QStringList& words);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Artwork artwork_;
+    QStringList words_;
 };
 
 }  // namespace quartigiro

@@ -1,23 +1,30 @@
 #include "SettingsMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include "ContextMenuKeys.h"
+#include "Language.h"
 #include "Settings.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
 SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
     : QObject(&window), settings_(settings), window_(window), menu_(new QMenu(&window)) {
     menu_->setObjectName(QStringLiteral("settingsMenu"));
-    menu_->setAccessibleName(QStringLiteral("Impostazioni"));
-    addChoice(QStringLiteral("Suoni"), Choice::Sounds);
-    addChoice(QStringLiteral("Voce"), Choice::Voice);
-    addChoice(QStringLiteral("Porta il sole con due clic"), Choice::TwoClicks);
+    addChoice(Choice::Sounds);
+    addChoice(Choice::Voice);
+    addChoice(Choice::TwoClicks);
+    addLanguages();
+    showWords();
+    // The menu hears of a new language as every widget does.
+    menu_->installEventFilter(this);
 
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,
@@ -30,8 +37,8 @@ SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
     }
 }
 
-void SettingsMenu::addChoice(const QString& caption, Choice choice) {
-    QAction* item = menu_->addAction(caption);
+void SettingsMenu::addChoice(Choice choice) {
+    QAction* item = menu_->addAction(QString());
     item->setCheckable(true);
     item->setChecked(settings_.isOn(choice));
     connect(item, &QAction::toggled, this,
@@ -42,6 +49,52 @@ void SettingsMenu::addChoice(const QString& caption, Choice choice) {
             item->setChecked(on);
         }
     });
+    items_[choice] = item;
+}
+
+// Each language named in itself, so that a grown-up finds theirs whatever the menu's language.
+void SettingsMenu::addLanguages() {
+    languages_ = menu_->addMenu(QString());
+    languages_->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(languages_);
+    for (const Language& language : kLanguages) {
+        const QString code = QLatin1String(language.code);
+        QAction* item = languages_->addAction(QString::fromUtf8(language.name));
+        item->setCheckable(true);
+        item->setChecked(code == settings_.language());
+        item->setData(code);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] { settings_.chooseLanguage(code); });
+    }
+    connect(&settings_, &Settings::languageChanged, languages_, [this](const QString& code) {
+        for (QAction* item : languages_->actions()) {
+            const QSignalBlocker quiet(item);
+            item->setChecked(item->data().toString() == code);
+        }
+    });
+}
+
+void SettingsMenu::setVoiceAvailable(bool available) {
+    voiceAvailable_ = available;
+    showWords();
+}
+
+void SettingsMenu::showWords() {
+    menu_->setAccessibleName(translated("SettingsMenu", "Impostazioni"));
+    items_[Choice::Sounds]->setText(translated("SettingsMenu", "Suoni"));
+    items_[Choice::Voice]->setText(voiceAvailable_ ? translated("SettingsMenu", "Voce")
+                                                   : translated("SettingsMenu",
+                                                                "Voce (non disponibile in questa "
+                                                                "lingua)"));
+    items_[Choice::TwoClicks]->setText(translated("SettingsMenu", "Porta il sole con due clic"));
+    languages_->setTitle(translated("SettingsMenu", "Lingua"));
+}
+
+bool SettingsMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu_ && event->type() == QEvent::LanguageChange) {
+        showWords();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SettingsMenu::openFromKeyboard() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <map>
 
 #include "Choice.h"
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -12,8 +14,10 @@ namespace quartigiro {
 class Settings;
 
 // The grown-ups' choices, on the window's context menu: the right mouse button anywhere on it,
-// or the Menu key or Shift+F10 from the keyboard. One checkable item per choice, in Italian; a
-// screen reader reads each with its state. The window's design does not change.
+// or the Menu key or Shift+F10 from the keyboard. One checkable item per choice, and a submenu of
+// the languages, each named in itself; a screen reader reads each with its state. The menu shows
+// and records the choices; what follows from them is the game's (GameWindow). Its words are in
+// the language in use, and follow it. The window's design does not change.
 class SettingsMenu : public QObject {
     Q_OBJECT
 
@@ -23,15 +27,25 @@ public:
 
     QMenu& menu() { return *menu_; }
 
-    // Adds an item for `choice`, checked while it is on; picking it is a grown-up's choice.
-    void addChoice(const QString& caption, Choice choice);
+    // Whether the speech service has a voice for the language in use; the voice's item says so
+    // where it has none. Known once the voice has asked the service.
+    void setVoiceAvailable(bool available);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addChoice(Choice choice);
+    void addLanguages();
+    void showWords();
     void openFromKeyboard();
 
     Settings& settings_;
     QWidget& window_;
     QMenu* menu_;
+    QMenu* languages_ = nullptr;
+    std::map<Choice, QAction*> items_;
+    bool voiceAvailable_ = true;
 };
 
 }  // namespace quartigiro

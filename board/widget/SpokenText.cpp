@@ -1,15 +1,18 @@
 #include "SpokenText.h"
 
+#include "Translation.h"
+
 namespace quartigiro {
 
 namespace {
 
-// "sul 5", but "sull'1", "sull'8", "sull'11": uno, otto and undici begin with a vowel.
+// "sul 5", but "sull'1", "sull'8", "sull'11": uno, otto and undici begin with a vowel. Other
+// languages say both alike, or as their own grammar asks.
 QString onNumeral(int position) {
     const int numeral = numeralAt(position);
     const bool vowel = numeral == 1 || numeral == 8 || numeral == 11;
-    const QString article = vowel ? QStringLiteral("ull'") : QStringLiteral("ul ");
-    return QStringLiteral("s") + article + QString::number(numeral);
+    return (vowel ? translated("SpokenText", "sull'%1") : translated("SpokenText", "sul %1"))
+        .arg(numeral);
 }
 
 }  // namespace
@@ -19,15 +22,19 @@ QString sentenceFor(Outcome outcome, const Game& game) {
     const QString score = QString::number(stato.punti);
     switch (outcome) {
         case Outcome::Question:
-            return QStringLiteral("Il sole è %1. Giralo di un quarto di giro in senso %2.")
-                .arg(onNumeral(stato.partenza),
-                     stato.senso == 1 ? QStringLiteral("orario") : QStringLiteral("antiorario"));
+            return (stato.senso == 1
+                        ? translated("SpokenText",
+                                     "Il sole è %1. Giralo di un quarto di giro in senso orario.")
+                        : translated("SpokenText",
+                                     "Il sole è %1. Giralo di un quarto di giro in senso "
+                                     "antiorario."))
+                .arg(onNumeral(stato.partenza));
         case Outcome::Right:
-            return QStringLiteral("Giusto! Punteggio %1.").arg(score);
+            return translated("SpokenText", "Giusto! Punteggio %1.").arg(score);
         case Outcome::Wrong:
-            return QStringLiteral("Sbagliato. Punteggio %1.").arg(score);
+            return translated("SpokenText", "Sbagliato. Punteggio %1.").arg(score);
         case Outcome::PutBack:
-            return QStringLiteral("Il sole è tornato %1.").arg(onNumeral(stato.partenza));
+            return translated("SpokenText", "Il sole è tornato %1.").arg(onNumeral(stato.partenza));
         case Outcome::Nothing:
         case Outcome::NewGame:
             break;

@@ -95,21 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, ReadingABadFile,
     ::testing::Values(
         BadFile{"a_file_that_cannot_be_read", "[General]\nkiosk=true\n", nullptr,
-                choices(true, false, true, false), "cannot be read"},
+                choices(true, false, true, false), "non si può leggere"},
         BadFile{"a_file_broken_half_way_keeps_what_comes_before", nullptr,
                 "[General]\nvoice=true\n[Gen\nsounds=false\n", choices(true, true, false, false),
-                "not all of it is INI"},
+                "non è tutto in formato INI"},
         BadFile{"a_broken_group_line_is_read_past", nullptr, "[General\nsounds=false\n",
-                choices(false, false, false, false), "not all of it is INI"},
+                choices(false, false, false, false), "non è tutto in formato INI"},
         BadFile{"a_wrong_value_gives_the_game_s_default", nullptr,
                 "[General]\nsounds=forse\nvoice=true\n", choices(true, true, false, false),
-                "sounds should be true or false"},
+                "sounds deve valere true o false"},
         BadFile{"a_wrong_value_gives_the_school_s_default", "[General]\nsounds=false\n",
                 "[General]\nsounds=1\n", choices(false, false, false, false),
-                "sounds should be true or false"},
+                "sounds deve valere true o false"},
         BadFile{"several_wrong_values_are_named_in_one_line", nullptr,
                 "[General]\nvoice=yes\nkiosk=true, false\n", choices(true, false, false, false),
-                "voice, kiosk should be true or false"}));
+                "voice, kiosk deve valere true o false"}));
 
 // The folders as the XDG base directories name them, put back as they were when the test ends.
 class EnvironmentFolders : public SettingsFolders {

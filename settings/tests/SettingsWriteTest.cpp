@@ -71,8 +71,8 @@ TEST_F(ChoosingSettings, ThatCannotBeSavedHoldsForThisRunAndSaysSoInOneLine) {
     const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
     EXPECT_FALSE(settings.isOn(Choice::Sounds));
     EXPECT_TRUE(
-        said.endsWith(QStringLiteral("cannot be written; the choice holds until the game "
-                                     "ends\n")))
+        said.endsWith(QStringLiteral("non si può scrivere; la scelta vale finché il gioco non "
+                                     "finisce\n")))
         << said.toStdString();
 }
 

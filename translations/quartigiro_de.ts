@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="it">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Quadrante dell&apos;orologio</source>
+        <translation>Zifferblatt</translation>
+    </message>
+    <message>
+        <source>Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il sole sul numero. Esc: rimetti il sole al suo posto.</source>
+        <translation>Pfeiltasten links und rechts: Bring die Sonne von Zahl zu Zahl. Enter oder Leertaste: Leg die Sonne auf der Zahl ab. Esc: Bring die Sonne an ihren Platz zurück.</translation>
+    </message>
+    <message>
+        <source>Senso antiorario</source>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>Senso orario</source>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>Giusto: faccina contenta</source>
+        <translation>Richtig: fröhliches Gesicht</translation>
+    </message>
+    <message>
+        <source>Sbagliato: faccina triste</source>
+        <translation>Falsch: trauriges Gesicht</translation>
+    </message>
+    <message>
+        <source>Tentativi: %1</source>
+        <translation>Versuche: %1</translation>
+    </message>
+    <message>
+        <source>Punteggio: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: il server grafico da usare (xcb, wayland, offscreen).</source>
+        <translation>Qt: der zu verwendende Displayserver (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>Qt: il display X da aprire.</source>
+        <translation>Qt: das zu öffnende X-Display.</translation>
+    </message>
+    <message>
+        <source>Qt: il plugin del tema del desktop da usare.</source>
+        <translation>Qt: das zu verwendende Plugin für das Desktop-Design.</translation>
+    </message>
+    <message>
+        <source>Qt: un plugin di input da caricare.</source>
+        <translation>Qt: ein zu ladendes Eingabe-Plugin.</translation>
+    </message>
+    <message>
+        <source>Qt: la posizione della finestra sullo schermo.</source>
+        <translation>Qt: die Position des Fensters auf dem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Qt: la sessione da ripristinare (indicata da un gestore di sessione).</source>
+        <translation>Qt: die wiederherzustellende Sitzung (von einer Sitzungsverwaltung übergeben).</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma il gioco usa sempre il proprio stile.</source>
+        <translation>Qt: wird angenommen, doch das Spiel behält immer seinen eigenen Stil.</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma la finestra del gioco non viene mai specchiata.</source>
+        <translation>Qt: wird angenommen, doch das Spielfenster wird nie gespiegelt.</translation>
+    </message>
+    <message>
+        <source>Un gioco dell&apos;orologio per bambini piccoli: ruotare la lancetta di un quarto di giro.
+Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate restano come sono.</source>
+        <translation>Ein Uhrenspiel für kleine Kinder: den Zeiger um eine Vierteldrehung drehen.
+Die Optionen unten gelten nur für diesen Start; die gespeicherten Einstellungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo chiude.</source>
+        <translation>Den ganzen Bildschirm füllen und das Kind im Spiel halten; Strg+Alt+Q beendet es.</translation>
+    </message>
+    <message>
+        <source>Gioca senza suoni.</source>
+        <translation>Ohne Töne spielen.</translation>
+    </message>
+    <message>
+        <source>Una voce legge le domande e le risposte.</source>
+        <translation>Eine Stimme liest die Fragen und die Antworten vor.</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic: uno lo prende, il successivo lo lascia.</source>
+        <translation>Die Sonne mit zwei Klicks bewegen: Der erste nimmt sie auf, der nächste legt sie ab.</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
+        <translation>In dieser Sprache spielen, nur für diesen Start (it, en, fr, de, es; help listet sie auf).</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni ed esce.</source>
+        <translation>Diese Optionen anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione ed esce.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Lingue: %1</source>
+        <translation>Sprachen: %1</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1 --help&apos; mostra le opzioni.</source>
+        <translation>„%1 --help“ zeigt die Optionen.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quartigiro - di Quartigiro contributors</source>
+        <translation>Quartigiro - von Quartigiro contributors</translation>
+    </message>
+    <message>
+        <source>RUOTA LA LANCETTA  DI ...</source>
+        <translation>DREH DEN ZEIGER UM ...</translation>
+    </message>
+    <message>
+        <source>° in </source>
+        <translation>° </translation>
+    </message>
+    <message>
+        <source>SENSO
+ORARIO</source>
+        <translation>RECHTS-
+HERUM</translation>
+    </message>
+    <message>
+        <source>SENSO
+ANTIORARIO</source>
+        <translation>LINKS-
+HERUM</translation>
+    </message>
+    <message>
+        <source>GIOCA</source>
+        <translation>SPIEL</translation>
+    </message>
+    <message>
+        <source>TENTATIVI</source>
+        <translation>VERSUCHE</translation>
+    </message>
+    <message>
+        <source>PUNTEGGIO</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
+        <translation>Klick auf den Knopf SPIEL. Ein roter Zeiger erscheint, an seinem Ende ist eine Sonne. Oben rechts siehst du, was du tun sollst: Dreh den Zeiger immer um eine Vierteldrehung weiter, manchmal rechtsherum, manchmal linksherum. Klick auf die Sonne, halte die linke Maustaste gedrückt und zieh die Sonne auf die richtige Zahl. Ein grüner Zeiger folgt der Sonne, der rote Zeiger bleibt stehen. Wenn du glaubst, dass du auf der richtigen Zahl bist, lass die Maustaste los. Wenn es stimmt, bekommst du einen Punkt. Wenn es falsch ist, verlierst du einen Punkt. Für einen neuen Versuch drück wieder SPIEL. Für ein neues Spiel drück NEU. Zum Aufhören drück ENDE.</translation>
+    </message>
+</context>
+<context>
+    <name>KioskWindow</name>
+    <message>
+        <source>Modalità chiosco: il gioco occupa tutto lo schermo.</source>
+        <translation>Kioskmodus: Das Spiel füllt den ganzen Bildschirm.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAccessible</name>
+    <message>
+        <source>Apre il sito nel browser.</source>
+        <translation>Öffnet die Website im Browser.</translation>
+    </message>
+    <message>
+        <source>Apri il sito</source>
+        <translation>Website öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 kann nicht gelesen werden; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non si può scrivere; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: %1 kann nicht geschrieben werden; die Wahl gilt, bis das Spiel endet</translation>
+    </message>
+    <message>
+        <source>non è tutto in formato INI; vale solo ciò che si è potuto leggere</source>
+        <translation>nicht alles davon ist INI; es gilt nur, was gelesen werden konnte</translation>
+    </message>
+    <message>
+        <source>%1 deve valere true o false; vale la scelta predefinita</source>
+        <translation>%1 muss true oder false sein; es gilt die Voreinstellung</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>Voce (non disponibile in questa lingua)</source>
+        <translation>Stimme (in dieser Sprache nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic</source>
+        <translation>Sonne mit zwei Klicks bewegen</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>sull&apos;%1</source>
+        <translation>auf der %1</translation>
+    </message>
+    <message>
+        <source>sul %1</source>
+        <translation>auf der %1</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso orario.</source>
+        <translation>Die Sonne ist %1. Dreh sie um eine Vierteldrehung rechtsherum.</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</source>
+        <translation>Die Sonne ist %1. Dreh sie um eine Vierteldrehung linksherum.</translation>
+    </message>
+    <message>
+        <source>Giusto! Punteggio %1.</source>
+        <translation>Richtig! Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>Sbagliato. Punteggio %1.</source>
+        <translation>Falsch. Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>Il sole è tornato %1.</source>
+        <translation>Die Sonne ist wieder %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>%1: il bus di sessione non ha risposto; questa è una partita a sé</source>
+        <translation>%1: Der Sitzungsbus hat nicht geantwortet; dieser Start ist ein eigenes Spiel</translation>
+    </message>
+    <message>
+        <source>%1: il gioco già avviato non ha risposto; questa è una partita a sé</source>
+        <translation>%1: Das bereits laufende Spiel hat nicht geantwortet; dieser Start ist ein eigenes Spiel</translation>
+    </message>
+    <message>
+        <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
+        <translation>%1: unbekannte Sprache „%2“; es wird auf Italienisch gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpFailure</name>
+    <message>
+        <source>(%1 non impostato)</source>
+        <translation>(%1 nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>su %1 &quot;%2&quot;</source>
+        <translation>an %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>un server X11 %1</source>
+        <translation>einen X11-Server %1</translation>
+    </message>
+    <message>
+        <source>un compositor Wayland %1</source>
+        <translation>einen Wayland-Compositor %1</translation>
+    </message>
+    <message>
+        <source>lo schermo &quot;%1&quot;</source>
+        <translation>die Anzeige &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: nessuno schermo disponibile (provati: %2)</source>
+        <translation>%1: kein Bildschirm verfügbar (versucht: %2)</translation>
+    </message>
+    <message>
+        <source>, poi </source>
+        <translation>, dann </translation>
+    </message>
+    <message>
+        <source>%1: impossibile avviare la grafica (manca il supporto per &quot;%2&quot;)</source>
+        <translation>%1: die grafische Oberfläche kann nicht starten (keine Unterstützung für &quot;%2&quot; installiert)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="it">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Quadrante dell&apos;orologio</source>
+        <translation>Esfera del reloj</translation>
+    </message>
+    <message>
+        <source>Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il sole sul numero. Esc: rimetti il sole al suo posto.</source>
+        <translation>Flechas izquierda y derecha: lleva el sol de número en número. Intro o espacio: deja el sol en el número. Esc: vuelve a poner el sol en su sitio.</translation>
+    </message>
+    <message>
+        <source>Senso antiorario</source>
+        <translation>Sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Senso orario</source>
+        <translation>Sentido horario</translation>
+    </message>
+    <message>
+        <source>Giusto: faccina contenta</source>
+        <translation>Correcto: carita feliz</translation>
+    </message>
+    <message>
+        <source>Sbagliato: faccina triste</source>
+        <translation>Incorrecto: carita triste</translation>
+    </message>
+    <message>
+        <source>Tentativi: %1</source>
+        <translation>Intentos: %1</translation>
+    </message>
+    <message>
+        <source>Punteggio: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: il server grafico da usare (xcb, wayland, offscreen).</source>
+        <translation>Qt: el servidor gráfico que se usará (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>Qt: il display X da aprire.</source>
+        <translation>Qt: la pantalla X que se abrirá.</translation>
+    </message>
+    <message>
+        <source>Qt: il plugin del tema del desktop da usare.</source>
+        <translation>Qt: el complemento de tema del escritorio que se usará.</translation>
+    </message>
+    <message>
+        <source>Qt: un plugin di input da caricare.</source>
+        <translation>Qt: un complemento de entrada que se cargará.</translation>
+    </message>
+    <message>
+        <source>Qt: la posizione della finestra sullo schermo.</source>
+        <translation>Qt: la posición de la ventana en la pantalla.</translation>
+    </message>
+    <message>
+        <source>Qt: la sessione da ripristinare (indicata da un gestore di sessione).</source>
+        <translation>Qt: la sesión que se restaurará (la indica un gestor de sesiones).</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma il gioco usa sempre il proprio stile.</source>
+        <translation>Qt: se acepta, aunque el juego siempre usa su propio estilo.</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma la finestra del gioco non viene mai specchiata.</source>
+        <translation>Qt: se acepta, aunque la ventana del juego nunca se invierte.</translation>
+    </message>
+    <message>
+        <source>Un gioco dell&apos;orologio per bambini piccoli: ruotare la lancetta di un quarto di giro.
+Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate restano come sono.</source>
+        <translation>Un juego del reloj para niños pequeños: girar la aguja un cuarto de vuelta.
+Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo chiude.</source>
+        <translation>Ocupa toda la pantalla y mantiene al niño en el juego; Ctrl+Alt+Q lo termina.</translation>
+    </message>
+    <message>
+        <source>Gioca senza suoni.</source>
+        <translation>Juega sin sonidos.</translation>
+    </message>
+    <message>
+        <source>Una voce legge le domande e le risposte.</source>
+        <translation>Una voz lee en alto las preguntas y las respuestas.</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic: uno lo prende, il successivo lo lascia.</source>
+        <translation>Mueve el sol con dos clics: uno lo levanta, el siguiente lo suelta.</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
+        <translation>Juega en este idioma solo en esta ejecución (it, en, fr, de, es; help los enumera).</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni ed esce.</source>
+        <translation>Muestra estas opciones y termina.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione ed esce.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Lingue: %1</source>
+        <translation>Idiomas: %1</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1 --help&apos; mostra le opzioni.</source>
+        <translation>«%1 --help» muestra las opciones.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quartigiro - di Quartigiro contributors</source>
+        <translation>Quartigiro - de Quartigiro contributors</translation>
+    </message>
+    <message>
+        <source>RUOTA LA LANCETTA  DI ...</source>
+        <translation>GIRA LA AGUJA ...</translation>
+    </message>
+    <message>
+        <source>° in </source>
+        <translation>° </translation>
+    </message>
+    <message>
+        <source>SENSO
+ORARIO</source>
+        <translation>SENTIDO
+HORARIO</translation>
+    </message>
+    <message>
+        <source>SENSO
+ANTIORARIO</source>
+        <translation>ANTI-
+HORARIO</translation>
+    </message>
+    <message>
+        <source>GIOCA</source>
+        <translation>JUEGA</translation>
+    </message>
+    <message>
+        <source>TENTATIVI</source>
+        <translation>INTENTOS</translation>
+    </message>
+    <message>
+        <source>PUNTEGGIO</source>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>NUEVO</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
+        <translation>Haz clic en el botón JUEGA. Sale una aguja roja con un sol en la punta. Arriba a la derecha ves lo que tienes que hacer: gira siempre la aguja un cuarto de vuelta desde donde está, unas veces en sentido horario (como las agujas del reloj) y otras en sentido antihorario (al revés). Haz clic en el sol, mantén pulsado el botón izquierdo del ratón y arrastra el sol hasta el número correcto. Una aguja verde sigue al sol y la aguja roja se queda en su sitio. Cuando creas que estás en el número correcto, suelta el botón del ratón. Si aciertas, ganas un punto. Si fallas, pierdes un punto. Para otro intento, pulsa otra vez JUEGA. Para empezar un juego nuevo, pulsa NUEVO. Para salir, pulsa SALIR.</translation>
+    </message>
+</context>
+<context>
+    <name>KioskWindow</name>
+    <message>
+        <source>Modalità chiosco: il gioco occupa tutto lo schermo.</source>
+        <translation>Modo quiosco: el juego ocupa toda la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAccessible</name>
+    <message>
+        <source>Apre il sito nel browser.</source>
+        <translation>Abre el sitio web en el navegador.</translation>
+    </message>
+    <message>
+        <source>Apri il sito</source>
+        <translation>Abrir el sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
+        <translation>quartigiro: no se puede leer %1; se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non si può scrivere; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: no se puede escribir %1; la elección vale hasta que termine el juego</translation>
+    </message>
+    <message>
+        <source>non è tutto in formato INI; vale solo ciò che si è potuto leggere</source>
+        <translation>no todo está en formato INI; solo vale lo que se pudo leer</translation>
+    </message>
+    <message>
+        <source>%1 deve valere true o false; vale la scelta predefinita</source>
+        <translation>%1 debe ser true o false; se usa el valor predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Voce (non disponibile in questa lingua)</source>
+        <translation>Voz (no disponible en este idioma)</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic</source>
+        <translation>Mover el sol con dos clics</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>sull&apos;%1</source>
+        <translation>en el %1</translation>
+    </message>
+    <message>
+        <source>sul %1</source>
+        <translation>en el %1</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso orario.</source>
+        <translation>El sol está %1. Gíralo un cuarto de vuelta en el sentido de las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</source>
+        <translation>El sol está %1. Gíralo un cuarto de vuelta en sentido contrario a las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>Giusto! Punteggio %1.</source>
+        <translation>¡Correcto! Puntos: %1.</translation>
+    </message>
+    <message>
+        <source>Sbagliato. Punteggio %1.</source>
+        <translation>Incorrecto. Puntos: %1.</translation>
+    </message>
+    <message>
+        <source>Il sole è tornato %1.</source>
+        <translation>El sol está otra vez %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>%1: il bus di sessione non ha risposto; questa è una partita a sé</source>
+        <translation>%1: el bus de sesión no ha respondido; este inicio es una partida aparte</translation>
+    </message>
+    <message>
+        <source>%1: il gioco già avviato non ha risposto; questa è una partita a sé</source>
+        <translation>%1: el juego que ya estaba abierto no ha respondido; este inicio es una partida aparte</translation>
+    </message>
+    <message>
+        <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
+        <translation>%1: idioma desconocido «%2»; se juega en italiano</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpFailure</name>
+    <message>
+        <source>(%1 non impostato)</source>
+        <translation>(%1 sin definir)</translation>
+    </message>
+    <message>
+        <source>su %1 &quot;%2&quot;</source>
+        <translation>en %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>un server X11 %1</source>
+        <translation>un servidor X11 %1</translation>
+    </message>
+    <message>
+        <source>un compositor Wayland %1</source>
+        <translation>un compositor Wayland %1</translation>
+    </message>
+    <message>
+        <source>lo schermo &quot;%1&quot;</source>
+        <translation>la pantalla &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: nessuno schermo disponibile (provati: %2)</source>
+        <translation>%1: no hay ninguna pantalla disponible (probado: %2)</translation>
+    </message>
+    <message>
+        <source>, poi </source>
+        <translation>, luego </translation>
+    </message>
+    <message>
+        <source>%1: impossibile avviare la grafica (manca il supporto per &quot;%2&quot;)</source>
+        <translation>%1: no se puede iniciar la interfaz gráfica (no hay soporte instalado para &quot;%2&quot;)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="it">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Quadrante dell&apos;orologio</source>
+        <translation>Cadran de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il sole sul numero. Esc: rimetti il sole al suo posto.</source>
+        <translation>Flèches gauche et droite&#xa0;: déplace le soleil de nombre en nombre. Entrée ou espace&#xa0;: pose le soleil sur le nombre. Échap&#xa0;: remets le soleil à sa place.</translation>
+    </message>
+    <message>
+        <source>Senso antiorario</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Senso orario</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Giusto: faccina contenta</source>
+        <translation>Juste&#xa0;: visage content</translation>
+    </message>
+    <message>
+        <source>Sbagliato: faccina triste</source>
+        <translation>Faux&#xa0;: visage triste</translation>
+    </message>
+    <message>
+        <source>Tentativi: %1</source>
+        <translation>Essais&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Punteggio: %1</source>
+        <translation>Points&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: il server grafico da usare (xcb, wayland, offscreen).</source>
+        <translation>Qt&#xa0;: le serveur d&apos;affichage à utiliser (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>Qt: il display X da aprire.</source>
+        <translation>Qt&#xa0;: l&apos;affichage X à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Qt: il plugin del tema del desktop da usare.</source>
+        <translation>Qt&#xa0;: le plugin de thème du bureau à utiliser.</translation>
+    </message>
+    <message>
+        <source>Qt: un plugin di input da caricare.</source>
+        <translation>Qt&#xa0;: un plugin d&apos;entrée à charger.</translation>
+    </message>
+    <message>
+        <source>Qt: la posizione della finestra sullo schermo.</source>
+        <translation>Qt&#xa0;: la position de la fenêtre sur l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Qt: la sessione da ripristinare (indicata da un gestore di sessione).</source>
+        <translation>Qt&#xa0;: la session à restaurer (donnée par un gestionnaire de session).</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma il gioco usa sempre il proprio stile.</source>
+        <translation>Qt&#xa0;: acceptée, mais le jeu garde toujours son propre style.</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma la finestra del gioco non viene mai specchiata.</source>
+        <translation>Qt&#xa0;: acceptée, mais la fenêtre du jeu n&apos;est jamais mise en miroir.</translation>
+    </message>
+    <message>
+        <source>Un gioco dell&apos;orologio per bambini piccoli: ruotare la lancetta di un quarto di giro.
+Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate restano come sono.</source>
+        <translation>Un jeu d&apos;horloge pour les jeunes enfants&#xa0;: tourner l&apos;aiguille d&apos;un quart de tour.
+Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enregistrés restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo chiude.</source>
+        <translation>Occuper tout l&apos;écran et garder l&apos;enfant dans le jeu&#xa0;; Ctrl+Alt+Q y met fin.</translation>
+    </message>
+    <message>
+        <source>Gioca senza suoni.</source>
+        <translation>Jouer sans les sons.</translation>
+    </message>
+    <message>
+        <source>Una voce legge le domande e le risposte.</source>
+        <translation>Une voix lit tout haut les questions et les réponses.</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic: uno lo prende, il successivo lo lascia.</source>
+        <translation>Déplacer le soleil en deux clics&#xa0;: le premier le prend, le suivant le pose.</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
+        <translation>Jouer dans cette langue pour ce lancement seulement (it, en, fr, de, es&#xa0;; help les liste).</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni ed esce.</source>
+        <translation>Afficher ces options et quitter.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione ed esce.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Lingue: %1</source>
+        <translation>Langues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;%1 --help&apos; mostra le opzioni.</source>
+        <translation>«&#xa0;%1 --help&#xa0;» affiche les options.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quartigiro - di Quartigiro contributors</source>
+        <translation>Quartigiro - par Quartigiro contributors</translation>
+    </message>
+    <message>
+        <source>RUOTA LA LANCETTA  DI ...</source>
+        <translation>TOURNE L&apos;AIGUILLE DE ...</translation>
+    </message>
+    <message>
+        <source>° in </source>
+        <translation>° </translation>
+    </message>
+    <message>
+        <source>SENSO
+ORARIO</source>
+        <translation>SENS
+HORAIRE</translation>
+    </message>
+    <message>
+        <source>SENSO
+ANTIORARIO</source>
+        <translation>ANTI-
+HORAIRE</translation>
+    </message>
+    <message>
+        <source>GIOCA</source>
+        <translation>JOUE</translation>
+    </message>
+    <message>
+        <source>TENTATIVI</source>
+        <translation>ESSAIS</translation>
+    </message>
+    <message>
+        <source>PUNTEGGIO</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>NOUVEAU</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
+        <translation>Clique sur le bouton JOUE. Une aiguille rouge apparaît, avec un soleil au bout. En haut à droite, tu vois ce qu&apos;il faut faire&#xa0;: tourne toujours l&apos;aiguille d&apos;un quart de tour depuis sa place, parfois dans le sens horaire (comme les aiguilles d&apos;une montre), parfois dans le sens antihoraire. Clique sur le soleil, garde le bouton gauche de la souris enfoncé et fais glisser le soleil sur le bon nombre. Une aiguille verte suit le soleil et l&apos;aiguille rouge reste à sa place. Quand tu penses être sur le bon nombre, lâche le bouton. Si c&apos;est juste, tu gagnes un point. Si c&apos;est faux, tu perds un point. Pour un nouvel essai, appuie encore sur JOUE. Pour une nouvelle partie, appuie sur NOUVEAU. Pour sortir, appuie sur SORTIE.</translation>
+    </message>
+</context>
+<context>
+    <name>KioskWindow</name>
+    <message>
+        <source>Modalità chiosco: il gioco occupa tutto lo schermo.</source>
+        <translation>Mode kiosque&#xa0;: le jeu occupe tout l&apos;écran.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAccessible</name>
+    <message>
+        <source>Apre il sito nel browser.</source>
+        <translation>Ouvre le site dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Apri il sito</source>
+        <translation>Ouvrir le site</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 ne peut pas être lu&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non si può scrivere; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro&#xa0;: %1 ne peut pas être écrit&#xa0;; le choix vaut jusqu&apos;à la fin du jeu</translation>
+    </message>
+    <message>
+        <source>non è tutto in formato INI; vale solo ciò che si è potuto leggere</source>
+        <translation>tout n&apos;est pas au format INI&#xa0;; seul ce qui a pu être lu s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1 deve valere true o false; vale la scelta predefinita</source>
+        <translation>%1 doit valoir true ou false&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Voce (non disponibile in questa lingua)</source>
+        <translation>Voix (non disponible dans cette langue)</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic</source>
+        <translation>Déplacer le soleil en deux clics</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>sull&apos;%1</source>
+        <translation>sur le %1</translation>
+    </message>
+    <message>
+        <source>sul %1</source>
+        <translation>sur le %1</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso orario.</source>
+        <translation>Le soleil est %1. Tourne-le d&apos;un quart de tour dans le sens des aiguilles d&apos;une montre.</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</source>
+        <translation>Le soleil est %1. Tourne-le d&apos;un quart de tour dans le sens inverse des aiguilles d&apos;une montre.</translation>
+    </message>
+    <message>
+        <source>Giusto! Punteggio %1.</source>
+        <translation>C&apos;est juste&#xa0;! Points&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Sbagliato. Punteggio %1.</source>
+        <translation>C&apos;est faux. Points&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Il sole è tornato %1.</source>
+        <translation>Le soleil est revenu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>%1: il bus di sessione non ha risposto; questa è una partita a sé</source>
+        <translation>%1&#xa0;: le bus de session n&apos;a pas répondu&#xa0;; ce lancement est une partie à part</translation>
+    </message>
+    <message>
+        <source>%1: il gioco già avviato non ha risposto; questa è una partita a sé</source>
+        <translation>%1&#xa0;: le jeu déjà lancé n&apos;a pas répondu&#xa0;; ce lancement est une partie à part</translation>
+    </message>
+    <message>
+        <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
+        <translation>%1&#xa0;: langue inconnue «&#xa0;%2&#xa0;»&#xa0;; la partie sera en italien</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpFailure</name>
+    <message>
+        <source>(%1 non impostato)</source>
+        <translation>(%1 non défini)</translation>
+    </message>
+    <message>
+        <source>su %1 &quot;%2&quot;</source>
+        <translation>sur %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>un server X11 %1</source>
+        <translation>un serveur X11 %1</translation>
+    </message>
+    <message>
+        <source>un compositor Wayland %1</source>
+        <translation>un compositeur Wayland %1</translation>
+    </message>
+    <message>
+        <source>lo schermo &quot;%1&quot;</source>
+        <translation>l&apos;affichage &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: nessuno schermo disponibile (provati: %2)</source>
+        <translation>%1&#xa0;: aucun écran disponible (essayé&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>, poi </source>
+        <translation>, puis </translation>
+    </message>
+    <message>
+        <source>%1: impossibile avviare la grafica (manca il supporto per &quot;%2&quot;)</source>
+        <translation>%1&#xa0;: impossible de démarrer l&apos;interface graphique (aucune prise en charge de &quot;%2&quot; n&apos;est installée)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="it">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Quadrante dell&apos;orologio</source>
+        <translation>Quadrante dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il sole sul numero. Esc: rimetti il sole al suo posto.</source>
+        <translation>Frecce sinistra e destra: porta il sole di numero in numero. Invio o spazio: lascia il sole sul numero. Esc: rimetti il sole al suo posto.</translation>
+    </message>
+    <message>
+        <source>Senso antiorario</source>
+        <translation>Senso antiorario</translation>
+    </message>
+    <message>
+        <source>Senso orario</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>Giusto: faccina contenta</source>
+        <translation>Giusto: faccina contenta</translation>
+    </message>
+    <message>
+        <source>Sbagliato: faccina triste</source>
+        <translation>Sbagliato: faccina triste</translation>
+    </message>
+    <message>
+        <source>Tentativi: %1</source>
+        <translation>Tentativi: %1</translation>
+    </message>
+    <message>
+        <source>Punteggio: %1</source>
+        <translation>Punteggio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Qt: il server grafico da usare (xcb, wayland, offscreen).</source>
+        <translation>Qt: il server grafico da usare (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>Qt: il display X da aprire.</source>
+        <translation>Qt: il display X da aprire.</translation>
+    </message>
+    <message>
+        <source>Qt: il plugin del tema del desktop da usare.</source>
+        <translation>Qt: il plugin del tema del desktop da usare.</translation>
+    </message>
+    <message>
+        <source>Qt: un plugin di input da caricare.</source>
+        <translation>Qt: un plugin di input da caricare.</translation>
+    </message>
+    <message>
+        <source>Qt: la posizione della finestra sullo schermo.</source>
+        <translation>Qt: la posizione della finestra sullo schermo.</translation>
+    </message>
+    <message>
+        <source>Qt: la sessione da ripristinare (indicata da un gestore di sessione).</source>
+        <translation>Qt: la sessione da ripristinare (indicata da un gestore di sessione).</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma il gioco usa sempre il proprio stile.</source>
+        <translation>Qt: accettata, ma il gioco usa sempre il proprio stile.</translation>
+    </message>
+    <message>
+        <source>Qt: accettata, ma la finestra del gioco non viene mai specchiata.</source>
+        <translation>Qt: accettata, ma la finestra del gioco non viene mai specchiata.</translation>
+    </message>
+    <message>
+        <source>Un gioco dell&apos;orologio per bambini piccoli: ruotare la lancetta di un quarto di giro.
+Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate restano come sono.</source>
+        <translation>Un gioco dell&apos;orologio per bambini piccoli: ruotare la lancetta di un quarto di giro.
+Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate restano come sono.</translation>
+    </message>
+    <message>
+        <source>Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo chiude.</source>
+        <translation>Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo chiude.</translation>
+    </message>
+    <message>
+        <source>Gioca senza suoni.</source>
+        <translation>Gioca senza suoni.</translation>
+    </message>
+    <message>
+        <source>Una voce legge le domande e le risposte.</source>
+        <translation>Una voce legge le domande e le risposte.</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic: uno lo prende, il successivo lo lascia.</source>
+        <translation>Porta il sole con due clic: uno lo prende, il successivo lo lascia.</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
+        <translation>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</translation>
+    </message>
+    <message>
+        <source>Mostra queste opzioni ed esce.</source>
+        <translation>Mostra queste opzioni ed esce.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione ed esce.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Lingue: %1</source>
+        <translation>Lingue: %1</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso &apos;%1&apos;.</source>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1 --help&apos; mostra le opzioni.</source>
+        <translation>&apos;%1 --help&apos; mostra le opzioni.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quartigiro - di Quartigiro contributors</source>
+        <translation>Quartigiro - di Quartigiro contributors</translation>
+    </message>
+    <message>
+        <source>RUOTA LA LANCETTA  DI ...</source>
+        <translation>RUOTA LA LANCETTA  DI ...</translation>
+    </message>
+    <message>
+        <source>° in </source>
+        <translation>° in </translation>
+    </message>
+    <message>
+        <source>SENSO
+ORARIO</source>
+        <translation>SENSO
+ORARIO</translation>
+    </message>
+    <message>
+        <source>SENSO
+ANTIORARIO</source>
+        <translation>SENSO
+ANTIORARIO</translation>
+    </message>
+    <message>
+        <source>GIOCA</source>
+        <translation>GIOCA</translation>
+    </message>
+    <message>
+        <source>TENTATIVI</source>
+        <translation>TENTATIVI</translation>
+    </message>
+    <message>
+        <source>PUNTEGGIO</source>
+        <translation>PUNTEGGIO</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>AGGIORNA</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>ESCI</translation>
+    </message>
+    <message>
+        <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
+        <translation>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</translation>
+    </message>
+</context>
+<context>
+    <name>KioskWindow</name>
+    <message>
+        <source>Modalità chiosco: il gioco occupa tutto lo schermo.</source>
+        <translation>Modalità chiosco: il gioco occupa tutto lo schermo.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAccessible</name>
+    <message>
+        <source>Apre il sito nel browser.</source>
+        <translation>Apre il sito nel browser.</translation>
+    </message>
+    <message>
+        <source>Apri il sito</source>
+        <translation>Apri il sito</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca un valore dopo &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 non si può leggere; valgono le scelte predefinite</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non si può scrivere; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: %1 non si può scrivere; la scelta vale finché il gioco non finisce</translation>
+    </message>
+    <message>
+        <source>non è tutto in formato INI; vale solo ciò che si è potuto leggere</source>
+        <translation>non è tutto in formato INI; vale solo ciò che si è potuto leggere</translation>
+    </message>
+    <message>
+        <source>%1 deve valere true o false; vale la scelta predefinita</source>
+        <translation>%1 deve valere true o false; vale la scelta predefinita</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Voce (non disponibile in questa lingua)</source>
+        <translation>Voce (non disponibile in questa lingua)</translation>
+    </message>
+    <message>
+        <source>Porta il sole con due clic</source>
+        <translation>Porta il sole con due clic</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>sull&apos;%1</source>
+        <translation>sull&apos;%1</translation>
+    </message>
+    <message>
+        <source>sul %1</source>
+        <translation>sul %1</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso orario.</source>
+        <translation>Il sole è %1. Giralo di un quarto di giro in senso orario.</translation>
+    </message>
+    <message>
+        <source>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</source>
+        <translation>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</translation>
+    </message>
+    <message>
+        <source>Giusto! Punteggio %1.</source>
+        <translation>Giusto! Punteggio %1.</translation>
+    </message>
+    <message>
+        <source>Sbagliato. Punteggio %1.</source>
+        <translation>Sbagliato. Punteggio %1.</translation>
+    </message>
+    <message>
+        <source>Il sole è tornato %1.</source>
+        <translation>Il sole è tornato %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>%1: il bus di sessione non ha risposto; questa è una partita a sé</source>
+        <translation>%1: il bus di sessione non ha risposto; questa è una partita a sé</translation>
+    </message>
+    <message>
+        <source>%1: il gioco già avviato non ha risposto; questa è una partita a sé</source>
+        <translation>%1: il gioco già avviato non ha risposto; questa è una partita a sé</translation>
+    </message>
+    <message>
+        <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
+        <translation>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpFailure</name>
+    <message>
+        <source>(%1 non impostato)</source>
+        <translation>(%1 non impostato)</translation>
+    </message>
+    <message>
+        <source>su %1 &quot;%2&quot;</source>
+        <translation>su %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>un server X11 %1</source>
+        <translation>un server X11 %1</translation>
+    </message>
+    <message>
+        <source>un compositor Wayland %1</source>
+        <translation>un compositor Wayland %1</translation>
+    </message>
+    <message>
+        <source>lo schermo &quot;%1&quot;</source>
+        <translation>lo schermo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: nessuno schermo disponibile (provati: %2)</source>
+        <translation>%1: nessuno schermo disponibile (provati: %2)</translation>
+    </message>
+    <message>
+        <source>, poi </source>
+        <translation>, poi </translation>
+    </message>
+    <message>
+        <source>%1: impossibile avviare la grafica (manca il supporto per &quot;%2&quot;)</source>
+        <translation>%1: impossibile avviare la grafica (manca il supporto per &quot;%2&quot;)</translation>
+    </message>
+</context>
+</TS>
