@@ -62,22 +62,27 @@ constexpr QtOption kQtOptions[] = {
 
 // The parser with every option the game knows, described in the language in use.
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        translated("CommandLine", "Un gioco dell'orologio per bambini piccoli: ruotare la lancetta di un quarto di "
-           "giro.\nLe opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate "
-           "restano come sono."));
+    parser.setApplicationDescription(translated(
+        "CommandLine",
+        "Un gioco dell'orologio per bambini piccoli: ruotare la lancetta di un quarto di "
+        "giro.\nLe opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate "
+        "restano come sono."));
     // Qt's own options are single words after one dash (-platform, -reverse): read as letters
     // they would be taken for -v or -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({
-        {kKiosk, translated("CommandLine", "Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo "
-                    "chiude.")},
+        {kKiosk, translated("CommandLine",
+                            "Occupa tutto lo schermo e tiene il bambino nel gioco; Ctrl+Alt+Q lo "
+                            "chiude.")},
         {kMute, translated("CommandLine", "Gioca senza suoni.")},
         {kVoice, translated("CommandLine", "Una voce legge le domande e le risposte.")},
-        {kTwoClicks, translated("CommandLine", "Porta il sole con due clic: uno lo prende, il successivo lo lascia.")},
+        {kTwoClicks,
+         translated("CommandLine",
+                    "Porta il sole con due clic: uno lo prende, il successivo lo lascia.")},
         {kLanguage,
-         translated("CommandLine", "Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le "
-            "elenca)."),
+         translated("CommandLine",
+                    "Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le "
+                    "elenca)."),
          QStringLiteral("code")},
     });
     for (const QtOption& option : kQtOptions) {
@@ -158,11 +163,12 @@ QString CommandLine::text() const {
         case Answer::Languages:
             return languagesText();
         case Answer::Mistake: {
-            const QString what =
-                understood ? translated("CommandLine", "Argomento inatteso '%1'.").arg(parser.positionalArguments().value(0))
-                           : parser.errorText();
+            const QString what = understood ? translated("CommandLine", "Argomento inatteso '%1'.")
+                                                  .arg(parser.positionalArguments().value(0))
+                                            : parser.errorText();
             return QStringLiteral("%1: %2\n%3\n")
-                .arg(program, what, translated("CommandLine", "'%1 --help' mostra le opzioni.").arg(program));
+                .arg(program, what,
+                     translated("CommandLine", "'%1 --help' mostra le opzioni.").arg(program));
         }
     }
     return {};

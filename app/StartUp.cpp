@@ -141,10 +141,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         return answer(asked, argc, argv);
     }
     if (!language.unknown.isEmpty()) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(translated("StartUp",
-                                           "%1: lingua sconosciuta '%2'; si gioca in italiano")
-                                    .arg(QLatin1String(kProgramName), language.unknown)));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(translated("StartUp", "%1: lingua sconosciuta '%2'; si gioca in italiano")
+                           .arg(QLatin1String(kProgramName), language.unknown)));
     }
 
     // The settings: a small INI file or two, read before Qt starts, as a kiosk sets the scale Qt

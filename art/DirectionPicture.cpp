@@ -92,8 +92,9 @@ std::vector<Placed> place(const DesignWords& design, int count) {
     const qreal firstBaseline = middle - (spacing * (count - 1) - capHeight) / 2;
     std::vector<Placed> placed;
     for (int i = 0; i < count; ++i) {
-        const DesignLine& rank = design.lines[std::min<std::size_t>(
-            static_cast<std::size_t>(i), design.lines.size() - 1)];
+        const DesignLine& rank =
+            design
+                .lines[std::min<std::size_t>(static_cast<std::size_t>(i), design.lines.size() - 1)];
         placed.push_back({rank.pixelSize, firstBaseline + spacing * i});
     }
     return placed;
@@ -112,8 +113,8 @@ QImage drawWithWords(const DesignWords& design, const QStringList& words, QSize 
     }
     // The arrow alone: the design's words are the picture's group "words".
     QByteArray svg = file.readAll();
-    static const QRegularExpression designWords(
-        QStringLiteral("<g id=\"words\".*?</g>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression designWords(QStringLiteral("<g id=\"words\".*?</g>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
     svg = QString::fromUtf8(svg).remove(designWords).toUtf8();
     QImage image = rasteriseSvg(svg, deviceSize);
     QPainter painter(&image);

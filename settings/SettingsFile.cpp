@@ -16,7 +16,8 @@ const QString kRelativePath = QStringLiteral("quartigiro/quartigiro.conf");
 // An administrator may write True or FALSE; anything else (yes, 1, a list) is not a choice we
 // can be sure of. A file this process wrote comes back from Qt's cache as the bool it was given.
 QString cannotBeRead(const QString& path) {
-    return translated("Settings", "quartigiro: %1 non si può leggere; valgono le scelte predefinite")
+    return translated("Settings",
+                      "quartigiro: %1 non si può leggere; valgono le scelte predefinite")
         .arg(path);
 }
 
@@ -78,8 +79,8 @@ FileReading readSettingsFile(const QString& path) {
     // Qt reads an INI file up to a line it cannot make sense of and keeps what it read.
     QStringList problems;
     if (file.status() == QSettings::FormatError) {
-        problems.append(
-            translated("Settings", "non è tutto in formato INI; vale solo ciò che si è potuto "
+        problems.append(translated("Settings",
+                                   "non è tutto in formato INI; vale solo ciò che si è potuto "
                                    "leggere"));
     }
     QStringList wrong;
@@ -94,9 +95,9 @@ FileReading readSettingsFile(const QString& path) {
         }
     }
     if (!wrong.isEmpty()) {
-        problems.append(translated("Settings",
-                                   "%1 deve valere true o false; vale la scelta predefinita")
-                            .arg(wrong.join(QLatin1String(", "))));
+        problems.append(
+            translated("Settings", "%1 deve valere true o false; vale la scelta predefinita")
+                .arg(wrong.join(QLatin1String(", "))));
     }
     const QString languageKey = QLatin1String(kLanguageKey);
     if (file.contains(languageKey)) {

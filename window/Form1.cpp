@@ -174,10 +174,10 @@ void Form1::createControls(const DesignFonts& fonts) {
     c.Picture1->setObjectName(QStringLiteral("Picture1"));
     c.Picture1->move(place::kPicture1);
     createInstructionFrame(fonts);
-    c.Command2 = makeButton("Command2", "AGGIORNA", place::kCommand2, QColor(colour::kAggiornaFace),
+    c.Command2 = makeButton("Command2", place::kCommand2, QColor(colour::kAggiornaFace),
                             fonts.mediumBold, this);
-    c.Command3 = makeButton("Command3", "ESCI", place::kCommand3, QColor(colour::kEsciFace),
-                            fonts.mediumBold, this);
+    c.Command3 =
+        makeButton("Command3", place::kCommand3, QColor(colour::kEsciFace), fonts.mediumBold, this);
 }
 
 void Form1::createScoreboard(const DesignFonts& fonts) {

@@ -28,7 +28,7 @@ TEST_P(ReadingTheCommandLine, GivesTheAnswerAndTheChoicesForThisRun) {
     const Case& c = GetParam();
     const CommandLine read =
         CommandLine::read(QStringList{QStringLiteral("/usr/games/quartigiro")} + c.arguments);
-    EXPECT_EQ(read.answer, c.answer) << read.text.toStdString();
+    EXPECT_EQ(read.answer, c.answer) << read.text().toStdString();
     EXPECT_EQ(read.kiosk, c.kiosk);
     EXPECT_EQ(read.mute, c.mute);
     EXPECT_EQ(read.voice, c.voice);
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
     const QString help =
-        CommandLine::read({QStringLiteral("/usr/games/quartigiro"), QStringLiteral("--help")}).text;
+        CommandLine::read({QStringLiteral("/usr/games/quartigiro"), QStringLiteral("--help")})
+            .text();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quartigiro [options]")))
         << help.toStdString();
     for (const char* option : {"--kiosk", "--mute", "--voice", "--two-clicks", "--help",
@@ -94,13 +95,13 @@ TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
 
 TEST(CommandLineTest, AMistakeNamesTheWordAndPointsToHelp) {
     const QString said =
-        CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--kisok")}).text;
+        CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--kisok")}).text();
     EXPECT_TRUE(said.contains(QStringLiteral("'kisok'"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("quartigiro --help"))) << said.toStdString();
 }
 
 TEST(CommandLineTest, VersionIsTheProjectsVersion) {
-    EXPECT_EQ(CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--version")}).text,
+    EXPECT_EQ(CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--version")}).text(),
               QStringLiteral("quartigiro " QUARTIGIRO_VERSION "\n"));
 }
 
