@@ -124,11 +124,16 @@ CommandLine CommandLine::read(const QStringList& arguments) {
     request.voice = parser.isSet(kVoice);
     request.twoClicks = parser.isSet(kTwoClicks);
     request.language = parser.value(kLanguage).trimmed().toLower();
+    // "--lang help" asks for the list, not for a language to play in.
+    const bool listLanguages = request.language == kListLanguages;
+    if (listLanguages) {
+        request.language.clear();
+    }
     if (parser.isSet(kHelp)) {
         request.answer = Answer::Help;
     } else if (parser.isSet(kVersion)) {
         request.answer = Answer::Version;
-    } else if (request.language == kListLanguages) {
+    } else if (listLanguages) {
         request.answer = Answer::Languages;
     } else if (!understood || !parser.positionalArguments().isEmpty()) {
         request.answer = Answer::Mistake;

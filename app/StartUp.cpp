@@ -137,14 +137,16 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     const LanguageChoice language = chooseLanguage(
         asked.language, Settings::savedLanguage(SettingsPaths::forThisUser()), systemLanguages());
     Translation::use(language.code);
-    if (asked.answer != CommandLine::Answer::Play) {
-        return answer(asked, argc, argv);
-    }
+    // Before any answer, so that a grown-up who asks for help in a language that is not there
+    // learns why the help is in Italian.
     if (!language.unknown.isEmpty()) {
         std::fprintf(
             stderr, "%s\n",
             qPrintable(translated("StartUp", "%1: lingua sconosciuta '%2'; si gioca in italiano")
                            .arg(QLatin1String(kProgramName), language.unknown)));
+    }
+    if (asked.answer != CommandLine::Answer::Play) {
+        return answer(asked, argc, argv);
     }
 
     // The settings: a small INI file or two, read before Qt starts, as a kiosk sets the scale Qt

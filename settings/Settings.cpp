@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "Language.h"
+
 namespace quartigiro {
 
 namespace {
@@ -22,7 +24,7 @@ void tell(const QString& line) {
 Settings::Settings(QObject* parent) : Settings(SettingsPaths::forThisUser(), parent) {}
 
 Settings::Settings(SettingsPaths paths, QObject* parent)
-    : QObject(parent), paths_(std::move(paths)) {
+    : QObject(parent), paths_(std::move(paths)), language_(QString::fromLatin1(kDesignLanguage)) {
     readFiles();
 }
 

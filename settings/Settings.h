@@ -33,7 +33,8 @@ public:
     // The command line's: used now, never saved.
     void setForThisRun(Choice choice, bool on);
 
-    // The language this run plays in (Language.h), as the start-up chose it.
+    // The language this run plays in (Language.h), as the start-up chose it; the design's until
+    // it does.
     QString language() const { return language_; }
     void setLanguageForThisRun(const QString& code);
     // A grown-up's choice of language: used now and saved in the user's file.

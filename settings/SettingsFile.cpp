@@ -13,8 +13,6 @@ namespace {
 
 const QString kRelativePath = QStringLiteral("quartigiro/quartigiro.conf");
 
-// An administrator may write True or FALSE; anything else (yes, 1, a list) is not a choice we
-// can be sure of. A file this process wrote comes back from Qt's cache as the bool it was given.
 QString cannotBeRead(const QString& path) {
     return translated("Settings",
                       "quartigiro: %1 non si può leggere; valgono le scelte predefinite")
@@ -28,6 +26,8 @@ QString cannotBeWritten(const QString& path) {
         .arg(path);
 }
 
+// An administrator may write True or FALSE; anything else (yes, 1, a list) is not a choice we
+// can be sure of. A file this process wrote comes back from Qt's cache as the bool it was given.
 std::optional<bool> switchValue(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();

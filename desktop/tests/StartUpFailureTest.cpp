@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "Language.h"
 #include "StartUpFailure.h"
+#include "Translation.h"
 
 namespace quartigiro {
 namespace {
@@ -33,40 +35,48 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no X server where DISPLAY says",
                     {{}, ":99", {}, false},
                     kDebian,
-                    "quartigiro: cannot open a display (tried an X11 server at DISPLAY \":99\"): "
-                    "nessuno schermo disponibile"},
+                    "quartigiro: nessuno schermo disponibile (provati: un server X11 su DISPLAY "
+                    "\":99\")"},
         FailureCase{"no compositor in a Wayland session, and no X server either",
                     {{}, {}, "wayland-0", true},
                     kDebian,
-                    "quartigiro: cannot open a display (tried a Wayland compositor at "
-                    "WAYLAND_DISPLAY \"wayland-0\", then an X11 server (DISPLAY not set)): "
-                    "nessuno schermo disponibile"},
+                    "quartigiro: nessuno schermo disponibile (provati: un compositor Wayland su "
+                    "WAYLAND_DISPLAY \"wayland-0\", poi un server X11 (DISPLAY non impostato))"},
         FailureCase{"Wayland asked for, served by a plugin of its kind",
                     {{"wayland"}, ":0", {}, false},
                     {"wayland-generic"},
-                    "quartigiro: cannot open a display (tried a Wayland compositor "
-                    "(WAYLAND_DISPLAY not set)): nessuno schermo disponibile"},
+                    "quartigiro: nessuno schermo disponibile (provati: un compositor Wayland "
+                    "(WAYLAND_DISPLAY non impostato))"},
         FailureCase{"another platform asked for, installed",
                     {{"eglfs"}, {}, {}, false},
                     kDebian,
-                    "quartigiro: cannot open a display (tried the \"eglfs\" display): nessuno "
-                    "schermo disponibile"},
+                    "quartigiro: nessuno schermo disponibile (provati: lo schermo \"eglfs\")"},
         FailureCase{"a platform asked for that is not installed",
                     {{"no-such-platform"}, ":0", {}, false},
                     kDebian,
-                    "quartigiro: cannot start the graphical interface (no support for "
-                    "\"no-such-platform\" is installed): impossibile avviare la grafica"},
+                    "quartigiro: impossibile avviare la grafica (manca il supporto per "
+                    "\"no-such-platform\")"},
         FailureCase{"no X11 support installed",
                     {{}, ":0", {}, false},
                     {"offscreen"},
-                    "quartigiro: cannot start the graphical interface (no support for \"xcb\" is "
-                    "installed): impossibile avviare la grafica"}),
+                    "quartigiro: impossibile avviare la grafica (manca il supporto per \"xcb\")"}),
     [](const auto& test) { return std::to_string(test.index); });
 
 TEST(StartUpFailureLine, StartsWithTheNameOfTheProgramItIsGiven) {
     const StartUpFacts noDisplay{{}, {}, {}, false};
     EXPECT_TRUE(startFailureLine(QStringLiteral("another-game"), noDisplay, kDebian)
-                    .startsWith(QLatin1String("another-game: cannot open a display")));
+                    .startsWith(QLatin1String("another-game: nessuno schermo disponibile")));
+}
+
+// The line is said in the language the game plays in, every part of it.
+TEST(StartUpFailureLine, IsSaidInTheLanguageInUse) {
+    Translation::use(QStringLiteral("en"));
+    const QString line =
+        startFailureLine(QStringLiteral("quartigiro"), {{}, {}, "wayland-0", true}, kDebian);
+    Translation::use(QString::fromLatin1(kDesignLanguage));
+    EXPECT_EQ(line.toStdString(),
+              "quartigiro: cannot open a display (tried a Wayland compositor at WAYLAND_DISPLAY "
+              "\"wayland-0\", then an X11 server (DISPLAY not set))");
 }
 
 TEST(StartUpFacts, PlatformArgumentWinsOverTheEnvironmentAndOptionsAreDropped) {

@@ -87,7 +87,7 @@ TEST_P(ReadingABadFile, GivesTheDefaultForWhatItCannotReadAndSaysSoInOneLine) {
     EXPECT_EQ(choicesRead(), bad.expected);
     EXPECT_EQ(said().count(u'\n'), 1) << said().toStdString();
     EXPECT_TRUE(said().contains(filePath(QStringLiteral("home")))) << said().toStdString();
-    EXPECT_TRUE(said().contains(QRegularExpression(QLatin1String(bad.said))))
+    EXPECT_TRUE(said().contains(QRegularExpression(QString::fromUtf8(bad.said))))
         << said().toStdString();
 }
 

@@ -138,17 +138,40 @@ TEST_F(SettingsMenuTest, IsReadByAScreenReaderAsCheckableItemsWithTheirState) {
     EXPECT_EQ(menuSeen->role(), QAccessible::PopupMenu);
     const struct {
         const char* name;
+        bool checkable;
         bool checked;
-    } expected[] = {{"Suoni", true}, {"Voce", false}, {"Porta il sole con due clic", false}};
+    } expected[] = {{"Suoni", true, true},
+                    {"Voce", true, false},
+                    {"Porta il sole con due clic", true, false},
+                    {"Lingua", false, false}};
     ASSERT_EQ(menuSeen->childCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < menuSeen->childCount(); ++i) {
         QAccessibleInterface* entry = menuSeen->child(i);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->role(), QAccessible::MenuItem);
         EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8(expected[i].name));
-        EXPECT_TRUE(entry->state().checkable) << expected[i].name;
+        EXPECT_EQ(entry->state().checkable != 0, expected[i].checkable) << expected[i].name;
         EXPECT_EQ(entry->state().checked != 0, expected[i].checked) << expected[i].name;
     }
+}
+
+// Each language named in itself, the one in use checked.
+TEST_F(SettingsMenuTest, ListsTheLanguagesEachInItselfWithTheOneInUseChecked) {
+    QMenu* languages = item(QStringLiteral("Lingua"))->menu();
+    ASSERT_NE(languages, nullptr);
+    QStringList names;
+    QStringList checked;
+    for (const QAction* language : languages->actions()) {
+        EXPECT_TRUE(language->isCheckable()) << language->text().toStdString();
+        names << language->text();
+        if (language->isChecked()) {
+            checked << language->text();
+        }
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Italiano"), QStringLiteral("English"),
+                                  QString::fromUtf8("Français"), QStringLiteral("Deutsch"),
+                                  QString::fromUtf8("Español")}));
+    EXPECT_EQ(checked, QStringList{QStringLiteral("Italiano")});
 }
 
 }  // namespace
