@@ -13,7 +13,8 @@ window manager, in a folder of its own, ended with the script however the script
 What the desktop offers:
 
 - `env`: the environment of the session: the script's own, less everything in LEFT_OUT, with
-  HOME and XDG_RUNTIME_DIR in the private folder `home`; each server started adds its address.
+  HOME and XDG_RUNTIME_DIR in the private folder `home` and LANG asking for no language (so the
+  game speaks Italian); each server started adds its address.
 - `start(args, ...)`: a process that gets SIGTERM when the script dies, even killed outright
   (PR_SET_PDEATHSIG), and is ended on the way out. `log=` keeps its output in a file that a
   failure shows; `watch=True` makes its end a failure of any later wait.
@@ -68,7 +69,13 @@ LEFT_OUT = (
     "PULSE_SERVER", "SPEECHD_ADDRESS",
     # the user's folders
     "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+    # the user's language, which the desktop sets to none (LANG below)
+    "LANGUAGE", "LC_ALL", "LC_MESSAGES",
 )
+
+# The locale of the session: it asks for no language, so the game plays in the design's, Italian,
+# whatever the language of the machine or the person running the tests.
+LANG = "C.UTF-8"
 
 # A session bus like a desktop's, except that it starts only the services in a folder of the
 # desktop, never the machine's installed ones (settings daemons, the accessibility bus).
@@ -166,7 +173,7 @@ class PrivateDesktop:
         self.home = tempfile.mkdtemp(prefix=f"quartigiro-{os.path.basename(self.tool)}-")
         os.chmod(self.home, 0o700)
         self.env = {name: value for name, value in os.environ.items() if name not in LEFT_OUT}
-        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.home)
+        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.home, LANG=LANG)
 
         # CTest's timeout and Ctrl+C end the run through the same clean-up as a failure.
         def interrupted(number, _frame):
