@@ -28,11 +28,25 @@ bool isShipped(const QString& code) {
 
 QStringList systemLanguages(const QString& language, const QString& lcAll,
                             const QString& lcMessages, const QString& lang) {
+    // The one locale that decides messages is the first of the three that is set.
+    QString locale;
+    for (const QString& candidate : {lcAll, lcMessages, lang}) {
+        if (!candidate.trimmed().isEmpty()) {
+            locale = candidate.trimmed();
+            break;
+        }
+    }
+    const QString localeLanguage = languageOf(locale);
+    // As gettext does, a C locale (or none) asks for the program's own texts, whatever LANGUAGE
+    // says: LC_ALL=C is how a script asks for them.
+    if (localeLanguage.isEmpty()) {
+        return {};
+    }
+    QStringList listed = language.split(u':', Qt::SkipEmptyParts);
+    listed << localeLanguage;
     QStringList wanted;
-    QStringList locales = language.split(u':', Qt::SkipEmptyParts);
-    locales << lcAll << lcMessages << lang;
-    for (const QString& locale : locales) {
-        const QString code = languageOf(locale.trimmed());
+    for (const QString& each : listed) {
+        const QString code = languageOf(each.trimmed());
         if (!code.isEmpty() && !wanted.contains(code)) {
             wanted << code;
         }

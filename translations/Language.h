@@ -26,8 +26,9 @@ inline constexpr const char* kDesignLanguage = "it";
 bool isShipped(const QString& code);
 
 // The languages the system asks for, most wanted first, as gettext looks for them: LANGUAGE (a
-// list), then LC_ALL, LC_MESSAGES and LANG, each reduced to its language ("fr_CH.UTF-8" is
-// "fr"); the C and POSIX locales ask for none.
+// list), then the locale of messages, the first of LC_ALL, LC_MESSAGES and LANG that is set, each
+// reduced to its language ("fr_CH.UTF-8" is "fr"). Where that locale is C or POSIX (C.UTF-8
+// too), or none is set, the system asks for none, LANGUAGE or not.
 QStringList systemLanguages(const QString& language, const QString& lcAll,
                             const QString& lcMessages, const QString& lang);
 // The same from this process's environment.

@@ -81,6 +81,46 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Case{"a stray argument", {S("lesson.txt")}, Answer::Mistake}));
 
+struct LanguageCase {
+    const char* what;
+    QStringList arguments;  // after the program's name
+    Answer answer;
+    const char* language;  // as the start-up is given it
+    friend std::ostream& operator<<(std::ostream& out, const LanguageCase& c) {
+        return out << c.what;
+    }
+};
+
+class ReadingTheLanguageAsked : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(ReadingTheLanguageAsked, GivesTheLanguageForThisRunOrTheListOfThem) {
+    const LanguageCase& c = GetParam();
+    const CommandLine read =
+        CommandLine::read(QStringList{QStringLiteral("quartigiro")} + c.arguments);
+    EXPECT_EQ(read.answer, c.answer);
+    EXPECT_EQ(read.language, QLatin1String(c.language));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingTheLanguageAsked,
+    ::testing::Values(
+        LanguageCase{"none asked", {}, Answer::Play, ""},
+        LanguageCase{"a code", {S("--lang"), S("en")}, Answer::Play, "en"},
+        LanguageCase{"a code in capitals, after =", {S("--lang=FR")}, Answer::Play, "fr"},
+        LanguageCase{"a code no catalogue has is passed on, to be named",
+                     {S("--lang"), S("xx")},
+                     Answer::Play,
+                     "xx"},
+        LanguageCase{"help lists the languages and asks for none",
+                     {S("--lang"), S("help")},
+                     Answer::Languages,
+                     ""},
+        LanguageCase{
+            "--help over the list", {S("--lang"), S("help"), S("--help")}, Answer::Help, ""},
+        LanguageCase{
+            "--help in a language", {S("--lang"), S("de"), S("--help")}, Answer::Help, "de"},
+        LanguageCase{"--lang without its code", {S("--lang")}, Answer::Mistake, ""}));
+
 TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
     const QString help =
         CommandLine::read({QStringLiteral("/usr/games/quartigiro"), QStringLiteral("--help")})

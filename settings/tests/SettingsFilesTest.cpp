@@ -156,5 +156,45 @@ TEST_F(EnvironmentFolders, GiveTheChoicesOfTheFilesInThem) {
     EXPECT_TRUE(settings.isOn(Choice::TwoClicks));
 }
 
+struct LanguageFiles {
+    const char* name;
+    const char* district;  // nullptr: no file
+    const char* school;
+    const char* home;
+    const char* language;  // as the start-up reads it; empty where no file asks for one
+    friend std::ostream& operator<<(std::ostream& out, const LanguageFiles& f) {
+        return out << f.name;
+    }
+};
+
+class ReadingTheLanguage : public EnvironmentFolders,
+                           public ::testing::WithParamInterface<LanguageFiles> {};
+
+// Read from the folders of $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS, as the start-up reads it.
+TEST_P(ReadingTheLanguage, GivesTheLanguageOfTheMostImportantFileThatSetsIt) {
+    const LanguageFiles& files = GetParam();
+    for (const auto& [folder, text] :
+         {std::pair{"district", files.district}, std::pair{"school", files.school},
+          std::pair{"home", files.home}}) {
+        if (text != nullptr) {
+            write(QLatin1String(folder), text);
+        }
+    }
+    EXPECT_EQ(Settings::savedLanguage(SettingsPaths::forThisUser()), QLatin1String(files.language));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadingTheLanguage,
+    ::testing::Values(
+        LanguageFiles{"no_file_asks_for_one", nullptr, nullptr, "[General]\nsounds=false\n", ""},
+        LanguageFiles{"a_school_s_language_holds_for_a_user_without_their_own", nullptr,
+                      "[General]\nlanguage=fr\n", "[General]\nsounds=false\n", "fr"},
+        LanguageFiles{"a_user_s_own_language_overrides_the_school_s", nullptr,
+                      "[General]\nlanguage=fr\n", "[General]\nlanguage=de\n", "de"},
+        LanguageFiles{"the_first_system_wide_folder_overrides_the_later_ones",
+                      "[General]\nlanguage=en\n", "[General]\nlanguage=fr\n", nullptr, "fr"},
+        LanguageFiles{"an_administrator_s_capitals_and_spaces_are_understood", nullptr,
+                      "[General]\nlanguage = FR \n", nullptr, "fr"}));
+
 }  // namespace
 }  // namespace quartigiro
