@@ -17,6 +17,7 @@ public:
 
     // For a direction picture: the words in it, one line each, in the language in use.
     void setWords(const QStringList& words);
+    const QStringList& words() const { return words_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
