@@ -1,0 +1,96 @@
+// The real start-up (runGame(), as main() runs it) asked for a language on its command line: the
+// window it shows speaks the language asked for, or Italian, the design's, with one line on
+// stderr naming a code the game has no catalogue for. Each case is a process of its own, as
+// CTest runs it, on Qt's offscreen platform, with no session bus, no sounds and no settings of
+// the machine's.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Form1.h"
+#include "Language.h"
+#include "StartUp.h"
+#include "Translation.h"
+
+namespace quartigiro {
+namespace {
+
+struct Start {
+    const char* what;
+    const char* code;   // after --lang
+    const char* gioca;  // GIOCA's caption in the window shown
+    const char* said;   // the one line of the program's own on stderr; empty for none
+    friend std::ostream& operator<<(std::ostream& out, const Start& s) { return out << s.what; }
+};
+
+class StartingInALanguage : public ::testing::TestWithParam<Start> {
+protected:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path()));
+        // The system asks for French: the command line wins over it, even with a code the game
+        // has no catalogue for.
+        qunsetenv("LANGUAGE");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", "fr_FR.UTF-8");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder_.filePath(QStringLiteral("system"))));
+    }
+
+    void TearDown() override { Translation::use(QString::fromLatin1(kDesignLanguage)); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_P(StartingInALanguage, ShowsTheWindowInItAndNamesACodeItDoesNotKnow) {
+    const Start& start = GetParam();
+    std::vector<std::string> arguments{"quartigiro", "--mute", "--lang", start.code};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(arguments.size());
+
+    QString gioca;
+    StartUpHooks hooks;
+    hooks.soundModules = folder_.path();
+    hooks.beforeShow = [&gioca](Form1& form) {
+        gioca = form.controls().Command1->text();
+        QTimer::singleShot(0, &form, [] { QCoreApplication::quit(); });
+    };
+    ::testing::internal::CaptureStderr();
+    const int status = runGame(argc, argv.data(), hooks);
+    const QString stderrText = QString::fromStdString(::testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(gioca, QString::fromUtf8(start.gioca));
+    QStringList said;
+    for (const QString& line : stderrText.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("quartigiro"))) {
+            said << line;
+        }
+    }
+    const QStringList expected =
+        *start.said != '\0' ? QStringList{QString::fromUtf8(start.said)} : QStringList();
+    EXPECT_EQ(said, expected) << stderrText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartingInALanguage,
+    ::testing::Values(Start{"an_unknown_code_plays_in_Italian_and_is_named", "xx", "GIOCA",
+                            "quartigiro: lingua sconosciuta 'xx'; si gioca in italiano"},
+                      Start{"a_shipped_code_plays_in_its_language", "en", "PLAY", ""}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+}  // namespace
+}  // namespace quartigiro
