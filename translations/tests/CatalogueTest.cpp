@@ -18,7 +18,10 @@
 namespace quartigiro {
 namespace {
 
-const QDir kFolder(QStringLiteral(QUARTIGIRO_TRANSLATIONS_DIR));
+// The catalogues of the sources, or, where QUARTIGIRO_CATALOGUES names a folder, those in it
+// (copies refreshed from the program's texts, check-catalogues-current.cmake).
+const QDir kFolder(qEnvironmentVariable("QUARTIGIRO_CATALOGUES",
+                                        QStringLiteral(QUARTIGIRO_TRANSLATIONS_DIR)));
 
 // The catalogues' file names, as plain strings, which the tests' names are made of.
 std::vector<std::string> cataloguesFound() {
