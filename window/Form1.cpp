@@ -148,7 +148,12 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     sizeAndPlace();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The input's carry guard filters every event of the application and reads the drag and
+    // keyboard controllers, which are the dial's children: it goes before the controls do, so
+    // that no event sent while they are taken down reaches it.
+    delete input_;
+}
 
 void Form1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
