@@ -37,6 +37,9 @@ void SoundAndVoice::set(Side& side, bool on) {
     if (on && side.worker == nullptr && !side.unavailable) {
         side.worker = load(side);
         side.unavailable = side.worker == nullptr;
+        if (side.worker != nullptr) {
+            side.worker->setLanguage(language_, found_);
+        }
     }
     if (side.worker != nullptr) {
         side.worker->setOn(on);
@@ -65,6 +68,15 @@ void SoundAndVoice::play(Cue cue) {
 void SoundAndVoice::say(const QString& sentence) {
     if (voice_.on && voice_.worker != nullptr) {
         voice_.worker->say(sentence);
+    }
+}
+
+void SoundAndVoice::setLanguage(const QString& code,
+                                std::function<void(const QString&, bool)> found) {
+    language_ = code;
+    found_ = std::move(found);
+    if (voice_.worker != nullptr) {
+        voice_.worker->setLanguage(language_, found_);
     }
 }
 

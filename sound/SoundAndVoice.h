@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "Cue.h"
 
@@ -30,6 +31,10 @@ public:
     void play(Cue cue);
     // Says `sentence` if the voice is on, cutting off the one being said.
     void say(const QString& sentence);
+    // The language of the sentences from the next say() on (Language.h's code): the voice speaks
+    // only with a voice of it. Whether the speech service has one is told to `found`, on the
+    // voice's own thread, each time the voice is switched on and for each language set while on.
+    void setLanguage(const QString& code, std::function<void(const QString& code, bool has)> found);
     // Ends the workers, waiting a little for each; nothing is heard after it. False when one is
     // stuck in a call to a hung server and goes on running: the process must then end without
     // destroying Qt's and the libraries' globals, which that thread may still be using.
@@ -48,6 +53,8 @@ private:
     Worker* load(const Side& side) const;
 
     QString modules_;
+    QString language_ = QStringLiteral("it");
+    std::function<void(const QString&, bool)> found_;
     Side sounds_{"quartigiro-sound.so", "no sounds", false, false, nullptr};
     Side voice_{"quartigiro-voice.so", "no voice", false, false, nullptr};
     bool ended_ = false;

@@ -12,10 +12,10 @@ SpeechClient::SpeechClient() : screenReader_(this) {
     connect(&screenReader_, &ScreenReaderWatch::changed, this, [this](bool runs) {
         if (runs) {
             hush();
-        } else if (!waiting_.isEmpty()) {
-            speak(waiting_);
+        } else if (waiting_) {
+            speak(*waiting_);
         }
-        waiting_.clear();
+        waiting_.reset();
     });
     thread_ = startServiceThread(this, QStringLiteral("voice"));
 }
@@ -36,6 +36,9 @@ void SpeechClient::setOn(bool on) {
     on_ = on;
     if (on) {
         QMetaObject::invokeMethod(this, &SpeechClient::follow, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code = language_, found = found_] { tellVoice(code, found); },
+            Qt::QueuedConnection);
         return;
     }
     {
@@ -50,12 +53,22 @@ void SpeechClient::say(const QString& sentence) {
         return;
     }
     const std::lock_guard lock(mutex_);
-    newest_ = sentence;
+    // The language goes with the sentence: one said just before a change keeps its own.
+    newest_ = Sentence{sentence, language_};
     if (called_) {
         return;
     }
     called_ = true;
     QMetaObject::invokeMethod(this, &SpeechClient::takeSentence, Qt::QueuedConnection);
+}
+
+void SpeechClient::setLanguage(const QString& code, Found found) {
+    language_ = code;
+    found_ = std::move(found);
+    if (on_) {
+        QMetaObject::invokeMethod(
+            this, [this, code, found = found_] { tellVoice(code, found); }, Qt::QueuedConnection);
+    }
 }
 
 void SpeechClient::follow() {
@@ -64,7 +77,7 @@ void SpeechClient::follow() {
 }
 
 void SpeechClient::takeSentence() {
-    std::optional<QString> sentence;
+    std::optional<Sentence> sentence;
     {
         const std::lock_guard lock(mutex_);
         sentence.swap(newest_);
@@ -75,7 +88,7 @@ void SpeechClient::takeSentence() {
     }
 }
 
-void SpeechClient::sayUnlessReaderRuns(const QString& sentence) {
+void SpeechClient::sayUnlessReaderRuns(const Sentence& sentence) {
     if (!screenReader_.known()) {
         waiting_ = sentence;
     } else if (!screenReader_.screenReaderRuns()) {
@@ -97,20 +110,50 @@ bool SpeechClient::open() {
         std::free(error);
         return false;
     }
-    spd_set_language(connection_, "it");
     return true;
 }
 
-void SpeechClient::speak(const QString& sentence) {
-    if (!open()) {
+void SpeechClient::tellVoice(const QString& code, const Found& found) {
+    if (found && open()) {
+        found(code, hasVoice(code));
+    }
+}
+
+bool SpeechClient::hasVoice(const QString& code) {
+    if (const auto known = voices_.find(code); known != voices_.end()) {
+        return known->second;
+    }
+    SPDVoice** voices = spd_list_synthesis_voices(connection_);
+    // A service that lists no voices at all is not known to lack this one: it is tried.
+    bool has = voices == nullptr;
+    for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr && !has; ++voice) {
+        // "fr", "fr-fr", "en-gb", "de_DE": the language before any region.
+        const QString language = QString::fromUtf8((*voice)->language).toLower();
+        has = language == code || language.startsWith(code + u'-') ||
+              language.startsWith(code + u'_');
+    }
+    if (voices != nullptr) {
+        free_spd_voices(voices);
+    }
+    voices_[code] = has;
+    return has;
+}
+
+void SpeechClient::speak(const Sentence& sentence) {
+    // Never one language read with another's voice: without a voice of its own, silence.
+    if (!open() || !hasVoice(sentence.language)) {
         return;
     }
+    if (sentence.language != speaking_) {
+        spd_set_language(connection_, sentence.language.toUtf8().constData());
+        speaking_ = sentence.language;
+    }
     spd_cancel(connection_);
-    spd_say(connection_, SPD_TEXT, sentence.toUtf8().constData());
+    spd_say(connection_, SPD_TEXT, sentence.text.toUtf8().constData());
 }
 
 void SpeechClient::hush() {
-    waiting_.clear();
+    waiting_.reset();
     if (connection_ != nullptr) {
         spd_cancel(connection_);
     }
@@ -122,8 +165,11 @@ void SpeechClient::letGo() {
         spd_close(connection_);
         connection_ = nullptr;
     }
-    // Switched on again, the voice may open the service again, and says so again if it cannot.
+    // Switched on again, the voice may open the service again, and says so again if it cannot;
+    // the service it finds may have other voices.
     tried_ = false;
+    voices_.clear();
+    speaking_.clear();
 }
 
 }  // namespace quartigiro

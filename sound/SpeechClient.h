@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -16,12 +18,13 @@ class QThread;
 
 namespace quartigiro {
 
-// Says the game's sentences in Italian through the desktop's speech service, speech-dispatcher,
-// and never over a screen reader. Every request to the service is a round trip, and a service
-// stuck for good (as one waiting on a hung sound server can be) must stick a thread of the
-// voice's own, never the caller's: the client lives on that thread, and the caller's calls only
-// leave word for it. Sentences that come while the service is busy or stuck do not pile up: only
-// the newest is said, as a new sentence would cut off the ones before.
+// Says the game's sentences through the desktop's speech service, speech-dispatcher, each with
+// a voice of its language and never with another's, and never over a screen reader. Every request
+// to the service is a round trip, and a service stuck for good (as one waiting on a hung sound
+// server can be) must stick a thread of the voice's own, never the caller's: the client lives on
+// that thread, and the caller's calls only leave word for it. Sentences that come while the service
+// is busy or stuck do not pile up: only the newest is said, as a new sentence would cut off the
+// ones before.
 class SpeechClient final : public QObject, public Worker {
     Q_OBJECT
 
@@ -31,36 +34,52 @@ public:
 
     void setOn(bool on) override;
     void say(const QString& sentence) override;
+    void setLanguage(const QString& code,
+                     std::function<void(const QString& code, bool has)> found) override;
     bool end() override;
 
 private:
     ~SpeechClient() override;
 
+    // A sentence and the language it is in.
+    struct Sentence {
+        QString text;
+        QString language;
+    };
+    using Found = std::function<void(const QString& code, bool has)>;
+
     // On the voice's thread.
     void follow();
     void takeSentence();
-    void sayUnlessReaderRuns(const QString& sentence);
+    void sayUnlessReaderRuns(const Sentence& sentence);
     bool open();
-    void speak(const QString& sentence);
+    void tellVoice(const QString& code, const Found& found);
+    bool hasVoice(const QString& code);
+    void speak(const Sentence& sentence);
     void hush();
     void letGo();
 
     // The caller's thread.
     QThread* thread_ = nullptr;
     bool on_ = false;
+    QString language_ = QStringLiteral("it");
+    Found found_;
 
     // Both threads, under the mutex: the newest sentence not yet taken by the voice's thread,
     // and whether that thread has been called to take it.
     std::mutex mutex_;
-    std::optional<QString> newest_;
+    std::optional<Sentence> newest_;
     bool called_ = false;
 
     // The voice's thread.
     ScreenReaderWatch screenReader_;
     SPDConnection* connection_ = nullptr;
     bool tried_ = false;
+    // Whether the service has a voice for each language asked about, and the one it speaks.
+    std::map<QString, bool> voices_;
+    QString speaking_;
     // The newest sentence, held until the bus has told whether a screen reader runs.
-    QString waiting_;
+    std::optional<Sentence> waiting_;
 };
 
 }  // namespace quartigiro

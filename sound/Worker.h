@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "Cue.h"
 
@@ -23,6 +24,11 @@ public:
     virtual void play(Cue /*cue*/) {}
     // The speech client's task: says `sentence`, cutting off the one being said. Others leave it.
     virtual void say(const QString& /*sentence*/) {}
+    // The speech client's: the language (Language.h's code) of the sentences from the next say()
+    // on, spoken only by a voice of that language. Whether the speech service has one is told to
+    // `found`, on the worker's thread, once the worker is on and has asked.
+    virtual void setLanguage(const QString& /*code*/,
+                             std::function<void(const QString& code, bool has)> /*found*/) {}
     // Ends the worker and frees it; nothing may be called after it. False when its thread is
     // stuck in a call to a hung server and goes on running: the process must then end without
     // destroying the globals that thread may still be using.

@@ -3,11 +3,15 @@
 #include "DialWidget.h"
 #include "Narrator.h"
 #include "SpokenText.h"
+#include "Translation.h"
 
 namespace quartigiro {
 
 Announcer::Announcer(GameHost& host, DialWidget& dial)
-    : QObject(&host), game_(host.game()), narrator_(new Narrator(&dial)) {
+    : QObject(&host),
+      game_(host.game()),
+      narrator_(new Narrator(&dial)),
+      language_(Translation::code()) {
     connect(&host, &GameHost::told, this, &Announcer::tell);
 }
 
@@ -15,8 +19,29 @@ Announcer::~Announcer() = default;
 
 void Announcer::startSounds(const QString& soundModules) {
     if (output_ == nullptr) {
-        output_ = std::make_unique<SoundAndVoice>(soundModules, soundsOn_, voiceOn_);
+        output_ = std::make_unique<SoundAndVoice>(soundModules, false, false);
+        setLanguage(language_);
+        output_->setSoundsOn(soundsOn_);
+        output_->setVoiceOn(voiceOn_);
     }
+}
+
+void Announcer::setLanguage(const QString& code) {
+    language_ = code;
+    if (output_ == nullptr) {
+        return;
+    }
+    // Told on the voice's thread; heard here only while it is still the language in use.
+    output_->setLanguage(code, [this](const QString& asked, bool has) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, has] {
+                if (asked == language_) {
+                    emit voiceFound(has);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Announcer::setSoundsOn(bool on) {

@@ -30,6 +30,9 @@ public:
     void startSounds(const QString& soundModules);
     void setSoundsOn(bool on);
     void setVoiceOn(bool on);
+    // The language the sentences are told in from now on, which the voice speaks with a voice of
+    // its own (Translation.h's code; the one in use when the announcer was made until then).
+    void setLanguage(const QString& code);
     // Ends the sound and speech threads; false if one is stuck for good (SoundAndVoice::end()).
     bool end();
 
@@ -37,6 +40,9 @@ signals:
     // Each outcome told with a sentence, once it is told: what a voice says and a screen reader
     // hears.
     void told(quartigiro::Outcome outcome, const QString& sentence);
+    // Whether the speech service has a voice for the language in use, once it has been asked:
+    // when the voice is switched on, and for each language set while it is on.
+    void voiceFound(bool has);
 
 private:
     void tell(Outcome outcome);
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<SoundAndVoice> output_;
     bool soundsOn_ = false;
     bool voiceOn_ = false;
+    QString language_;
 };
 
 }  // namespace quartigiro

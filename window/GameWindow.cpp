@@ -26,8 +26,14 @@ GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& 
     QObject::connect(&settings, &Settings::changed, &form_,
                      [this](Choice choice, bool on) { follow(choice, on); });
     // A language picked while the game runs: every window shows its texts again in it.
-    QObject::connect(&settings, &Settings::languageChanged, &form_,
-                     [](const QString& code) { Translation::use(code); });
+    QObject::connect(&settings, &Settings::languageChanged, &form_, [this](const QString& code) {
+        Translation::use(code);
+        form_.announcer().setLanguage(code);
+    });
+    if (menu_) {
+        QObject::connect(&form_.announcer(), &Announcer::voiceFound, menu_.get(),
+                         &SettingsMenu::setVoiceAvailable);
+    }
     form_.firstFrame().then([this, soundModules] { form_.announcer().startSounds(soundModules); });
 }
 
