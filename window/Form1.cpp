@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "AccessibleNames.h"
 #include "Announcer.h"
@@ -141,7 +142,13 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
     sizeAndPlace();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The dial's controllers may still play as the dial goes (a carried sun is put back as it
+    // loses the focus), and the game they play is a member, gone before the child widgets are:
+    // the dial goes first, while the game is here, and nothing is told of it.
+    const QSignalBlocker quiet(host_);
+    delete controls_.Picture1;
+}
 
 void Form1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
