@@ -14,7 +14,7 @@
 namespace quartigiro {
 
 CarryGuard::CarryGuard(QWidget& form, QWidget& dial, DragController& drag, KeyboardController& keys)
-    : form_(form), dial_(dial), drag_(drag), keys_(keys) {
+    : form_(form), dial_(dial), drag_(&drag), keys_(&keys) {
     // The application sees an event before the window and its controls do: a press before it
     // gives a control the focus or asks for a context menu, a key before the shortcuts are
     // looked up for it.
@@ -33,12 +33,16 @@ bool CarryGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CarryGuard::carrying() const {
-    return drag_.isDragging() || keys_.isCarrying();
+    // The window's controls are destroyed before the window, with events sent on the way.
+    const DragController* drag = drag_.data();
+    const KeyboardController* keys = keys_.data();
+    return drag != nullptr && keys != nullptr && (drag->isDragging() || keys->isCarrying());
 }
 
 // The sun moves while the button or the finger that picked it up is held down.
 bool CarryGuard::heldByButton() const {
-    return drag_.isDragging() && !drag_.followsWithoutButton();
+    const DragController* drag = drag_.data();
+    return drag != nullptr && drag->isDragging() && !drag->followsWithoutButton();
 }
 
 bool CarryGuard::inWindow(const QObject* receiver) const {
@@ -100,11 +104,11 @@ bool CarryGuard::opensMenu(const QKeyEvent& key) {
 }
 
 void CarryGuard::putBack() {
-    if (drag_.isDragging()) {
-        drag_.putSunBack();
+    if (DragController* drag = drag_.data(); drag != nullptr && drag->isDragging()) {
+        drag->putSunBack();
     }
-    if (keys_.isCarrying()) {
-        keys_.putSunBack();
+    if (KeyboardController* keys = keys_.data(); keys != nullptr && keys->isCarrying()) {
+        keys->putSunBack();
     }
 }
 

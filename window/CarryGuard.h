@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class QWidget;
@@ -32,7 +33,8 @@ class CarryGuard : public QObject {
 
 public:
     // Watches every event on its way to `form`'s top-level window and its controls. Must not
-    // outlive the game the controllers play: it puts a sun back as the window hides.
+    // outlive the game the controllers play: it puts a sun back as the window hides. Once either
+    // controller is gone (the window being taken down) nothing is carried any more.
     CarryGuard(QWidget& form, QWidget& dial, DragController& drag, KeyboardController& keys);
 
 protected:
@@ -49,8 +51,8 @@ private:
 
     QWidget& form_;
     QWidget& dial_;
-    DragController& drag_;
-    KeyboardController& keys_;
+    QPointer<DragController> drag_;
+    QPointer<KeyboardController> keys_;
 };
 
 }  // namespace quartigiro

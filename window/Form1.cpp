@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "AccessibleNames.h"
 #include "Announcer.h"
@@ -149,10 +150,11 @@ Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
 }
 
 Form1::~Form1() {
-    // The input's carry guard filters every event of the application and reads the drag and
-    // keyboard controllers, which are the dial's children: it goes before the controls do, so
-    // that no event sent while they are taken down reaches it.
-    delete input_;
+    // The dial's controllers may still play as the dial goes (a carried sun is put back as it
+    // loses the focus), and the game they play is a member, gone before the child widgets are:
+    // the dial goes first, while the game is here, and nothing is told of it.
+    const QSignalBlocker quiet(host_);
+    delete controls_.Picture1;
 }
 
 void Form1::setUpWindow() {

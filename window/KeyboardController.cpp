@@ -45,6 +45,10 @@ bool KeyboardController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeyboardController::putSunBack() {
+    // The dial also loses the focus as the window is taken down, after the game it plays.
+    if (!isCarrying()) {
+        return;
+    }
     host_.play([this](Game& game) { return carry_.putBack(game); });
 }
 
