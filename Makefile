@@ -10,8 +10,10 @@ QUARTIGIRO_MONKEY_ACTIONS ?= 1000000
 # How many times test-stress runs the tests that start servers in each build.
 STRESS_RUNS ?= 20
 
-# Halt on the first report of either sanitizer, so that a run can never pass over one.
-SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+# Halt on the first report of either sanitizer, so that a run can never pass over one. strstr is
+# not intercepted: libspeechd reads speech-dispatcher's list of voices, thousands of lines, with a
+# strstr from the list's start for each line, which the interceptor's checks make take minutes.
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_strstr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
 

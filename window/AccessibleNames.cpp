@@ -11,7 +11,10 @@
 namespace quartigiro {
 
 AccessibleNames::AccessibleNames(const Form1Controls& controls, GameHost& host)
-    : QObject(&host), controls_(controls), game_(host.game()) {
+    : QObject(&host),
+      controls_(controls),
+      window_(controls.Picture1->window()),
+      game_(host.game()) {
     nameControls();
     connect(&host, &GameHost::changed, this, &AccessibleNames::nameCounters);
     // The window hears of a new language; so are its names.
@@ -19,7 +22,7 @@ AccessibleNames::AccessibleNames(const Form1Controls& controls, GameHost& host)
 }
 
 bool AccessibleNames::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == controls_.Picture1->window() && event->type() == QEvent::LanguageChange) {
+    if (watched == window_ && event->type() == QEvent::LanguageChange) {
         nameControls();
     }
     return QObject::eventFilter(watched, event);

@@ -26,6 +26,9 @@ private:
     void nameCounters();
 
     const Form1Controls& controls_;
+    // The window whose change of language renames the controls; compared, never read, as its
+    // controls may be gone while it is taken down.
+    const QObject* window_;
     const Game& game_;
 };
 
