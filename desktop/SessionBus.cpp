@@ -16,6 +16,9 @@ namespace {
 constexpr char kAddressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 // An address of a kind libdbus does not know: a connection to it fails at once, touching nothing.
 constexpr char kNoBus[] = "none:";
+// Qt's desktop services ask the desktop portal over the session bus as the QApplication is built,
+// unless this is set; with no bus to ask, Qt 6.8 never frees that call's watcher.
+constexpr char kNoPortalVariable[] = "QT_NO_XDG_DESKTOP_PORTAL";
 
 bool isSocket(const QString& path) {
     struct stat status{};
@@ -136,6 +139,10 @@ void SessionBus::keepQtOffTheBus() {
         playersAddress_ = qgetenv(kAddressVariable);
     }
     qputenv(kAddressVariable, kNoBus);
+    if (qEnvironmentVariableIsSet(kNoPortalVariable)) {
+        playersPortalChoice_ = qgetenv(kNoPortalVariable);
+    }
+    qputenv(kNoPortalVariable, "1");
     addressReplaced_ = true;
 }
 
@@ -148,6 +155,11 @@ void SessionBus::giveBackTheAddress() {
         qputenv(kAddressVariable, *playersAddress_);
     } else {
         qunsetenv(kAddressVariable);
+    }
+    if (playersPortalChoice_) {
+        qputenv(kNoPortalVariable, *playersPortalChoice_);
+    } else {
+        qunsetenv(kNoPortalVariable);
     }
 }
 

@@ -59,6 +59,7 @@ private:
 
     State state_;
     std::optional<QByteArray> playersAddress_;
+    std::optional<QByteArray> playersPortalChoice_;
     bool addressReplaced_ = false;
 };
 

@@ -103,5 +103,29 @@ TEST(AskingTheBus, GivesUpOnABusThatNeverAnswersOnceItsTimeIsUp) {
               SessionBus::State::Silent);
 }
 
+// Where there is no bus, Qt is kept off it (and off the desktop portal it would ask over it) while
+// the application is built; the player's own environment comes back for the programs the game
+// starts.
+TEST(KeepingQtOffTheBus, GivesThePlayersEnvironmentBackAsItWas) {
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const bool hadAddress = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "0");
+    {
+        const SessionBus bus(std::chrono::steady_clock::now() + 60s);
+        EXPECT_EQ(bus.state(), SessionBus::State::Absent);
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("none:"));
+        EXPECT_EQ(qgetenv("QT_NO_XDG_DESKTOP_PORTAL"), QByteArray("1"));
+    }
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/nonexistent/bus"));
+    EXPECT_EQ(qgetenv("QT_NO_XDG_DESKTOP_PORTAL"), QByteArray("0"));
+    qunsetenv("QT_NO_XDG_DESKTOP_PORTAL");
+    if (hadAddress) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    } else {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+}
+
 }  // namespace
 }  // namespace quartigiro
