@@ -46,7 +46,7 @@ std::uint64_t whenAsked(std::uint64_t asked) {
 
 // The samples of a WAV file and their format; no samples where it is not 16-bit PCM.
 struct Pcm {
-    pa_sample_spec spec{};
+    pa_sample_spec layout{};
     const char* data = nullptr;
     std::size_t size = 0;
 };
@@ -74,10 +74,10 @@ Pcm pcmOf(const QByteArray& wav) {
         }
         if (id == "fmt " && size >= 16) {
             format = little(wav, body, 2) == 1 && little(wav, body + 14, 2) == 16;
-            pcm.spec.format = PA_SAMPLE_S16LE;
-            pcm.spec.rate = little(wav, body + 4, 4);
-            pcm.spec.channels = static_cast<std::uint8_t>(little(wav, body + 2, 2));
-        } else if (id == "data" && format && pa_sample_spec_valid(&pcm.spec) != 0) {
+            pcm.layout.format = PA_SAMPLE_S16LE;
+            pcm.layout.rate = little(wav, body + 4, 4);
+            pcm.layout.channels = static_cast<std::uint8_t>(little(wav, body + 2, 2));
+        } else if (id == "data" && format && pa_sample_spec_valid(&pcm.layout) != 0) {
             pcm.data = wav.constData() + body;
             pcm.size = static_cast<std::size_t>(size);
             return pcm;
@@ -265,10 +265,10 @@ void CuePlayer::upload() {
     for (const Cue cue : kCues) {
         const std::size_t i = indexOf(cue);
         const Pcm pcm = pcmOf(sounds_.at(i));
-        pa_stream* stream = pcm.size == 0
-                                ? nullptr
-                                : pa_stream_new_with_proplist(context_, sampleName(cue), &pcm.spec,
-                                                              nullptr, soundProperties_);
+        pa_stream* stream =
+            pcm.size == 0 ? nullptr
+                          : pa_stream_new_with_proplist(context_, sampleName(cue), &pcm.layout,
+                                                        nullptr, soundProperties_);
         if (stream == nullptr) {
             // Left out of the cache: playing it fails, quietly.
             uploaded();
