@@ -82,7 +82,7 @@ void sayTheBusDidNotAnswer() {
 
 // Claims the game's name on a bus that answers; returns whether the game already running took
 // this start over, which then ends.
-bool handedOver(const SessionBus& bus, SingleInstance& instance, const QVariantMap& launch,
+bool handedOver(SessionBus& bus, SingleInstance& instance, const QVariantMap& launch,
                 Deadline deadline) {
     if (bus.state() == SessionBus::State::Silent) {
         sayTheBusDidNotAnswer();
@@ -90,7 +90,7 @@ bool handedOver(const SessionBus& bus, SingleInstance& instance, const QVariantM
     if (bus.state() != SessionBus::State::Answers) {
         return false;
     }
-    switch (instance.claim(launch, deadline)) {
+    switch (instance.claim(bus.takeConnection(), launch, deadline)) {
         case HandOver::HandedOver:
             return true;
         case HandOver::BusDidNotAnswer:
@@ -158,12 +158,20 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
 
-    // The bus, asked once with one wait in all. Its first answer comes before Qt starts: a bus
-    // that does not answer is kept from every part of Qt from the QApplication on. The launcher's
-    // tokens are read before Qt's platform plugins take them out of the environment.
+    // The bus, asked once with one wait in all, before Qt starts: a bus that does not answer is
+    // kept from every part of Qt from the QApplication on. A game already running in this desktop
+    // session comes to the front instead of a second one: a start that hands over builds nothing
+    // of Qt. The launcher's tokens are read before Qt's platform plugins take them out of the
+    // environment.
     const QVariantMap launch = SingleInstance::launchData();
     const Deadline busDeadline = std::chrono::steady_clock::now() + kBusPatience;
     SessionBus bus(busDeadline);
+    const QString appId = QStringLiteral(QUARTIGIRO_APP_ID);
+    SingleInstance instance(appId);
+    if (handedOver(bus, instance, launch, busDeadline)) {
+        return EXIT_SUCCESS;
+    }
+
     holdStartUpMessages(QString::fromLatin1(kProgramName), argc, argv);
     QApplication app(argc, argv);
     releaseStartUpMessages();
@@ -172,23 +180,14 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     if (hooks.applicationBuilt) {
         hooks.applicationBuilt();
     }
-    // A game already running in this desktop session comes to the front instead of a second one.
-    // Claimed before the window is built: a start that hands over builds nothing.
-    const QString appId = QStringLiteral(QUARTIGIRO_APP_ID);
-    SingleInstance instance(appId);
-    if (handedOver(bus, instance, launch, busDeadline)) {
-        return EXIT_SUCCESS;
-    }
-
     // The window. Laid out to the pixel with coloured buttons: one style everywhere, so it looks
-    // the same on every desktop. Activate reaches it through the event loop, which runs only after
-    // it is set.
+    // the same on every desktop. Activate reaches it through the event loop from now on.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(appId);
     ClockSeededRandom random(systemClockTicks, startUpEntropy());
     GameWindow game(random, settings, hooks.soundModules);
-    instance.setWindow(&game.topLevel());
+    instance.setWindow(game.topLevel());
     if (hooks.beforeShow) {
         hooks.beforeShow(game.form());
     }

@@ -25,48 +25,54 @@ bool isSocket(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-struct CloseConnection {
-    void operator()(DBusConnection* connection) const {
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
-    }
-};
-using Connection = std::unique_ptr<DBusConnection, CloseConnection>;
-
-struct UnrefMessage {
-    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-
 struct UnrefPendingCall {
     void operator()(DBusPendingCall* call) const { dbus_pending_call_unref(call); }
 };
 
-// Whether the bus on `connection` answers a hello before `deadline`. libdbus's blocking calls
-// wait for the authentication without a limit, so the call is sent without blocking and the
-// connection is read here until the answer or the deadline.
+// Whether the bus on `connection` answers a hello before `deadline`.
 bool saysHello(DBusConnection* connection, Deadline deadline) {
-    const std::unique_ptr<DBusMessage, UnrefMessage> hello(dbus_message_new_method_call(
-        DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"));
-    DBusPendingCall* sent = nullptr;
-    if (!hello ||
-        !dbus_connection_send_with_reply(connection, hello.get(), &sent,
-                                         std::max(1, millisecondsLeft(deadline))) ||
-        sent == nullptr) {
+    const BusMessage hello(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                        DBUS_INTERFACE_DBUS, "Hello"));
+    if (!hello) {
         return false;
     }
-    const std::unique_ptr<DBusPendingCall, UnrefPendingCall> call(sent);
-    while (!dbus_pending_call_get_completed(call.get())) {
-        const int left = millisecondsLeft(deadline);
-        if (left == 0 || !dbus_connection_read_write_dispatch(connection, left)) {
-            return false;
-        }
-    }
-    const std::unique_ptr<DBusMessage, UnrefMessage> answer(
-        dbus_pending_call_steal_reply(call.get()));
+    const BusMessage answer = callUntil(connection, hello.get(), deadline);
     return answer && dbus_message_get_type(answer.get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
 }
 
 }  // namespace
+
+void CloseBusConnection::operator()(DBusConnection* connection) const {
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+}
+
+void UnrefBusMessage::operator()(DBusMessage* message) const {
+    dbus_message_unref(message);
+}
+
+BusMessage callUntil(DBusConnection* connection, DBusMessage* call, Deadline deadline) {
+    DBusPendingCall* sent = nullptr;
+    if (!dbus_connection_send_with_reply(connection, call, &sent,
+                                         std::max(1, millisecondsLeft(deadline))) ||
+        sent == nullptr) {
+        return nullptr;
+    }
+    const std::unique_ptr<DBusPendingCall, UnrefPendingCall> pending(sent);
+    while (!dbus_pending_call_get_completed(pending.get())) {
+        const int left = millisecondsLeft(deadline);
+        if (left == 0 || !dbus_connection_read_write_dispatch(connection, left)) {
+            dbus_pending_call_cancel(pending.get());
+            return nullptr;
+        }
+    }
+    BusMessage answer(dbus_pending_call_steal_reply(pending.get()));
+    // What libdbus itself answers for a call whose connection closed.
+    if (answer && dbus_message_is_error(answer.get(), DBUS_ERROR_NO_REPLY)) {
+        return nullptr;
+    }
+    return answer;
+}
 
 int millisecondsLeft(Deadline deadline) {
     using std::chrono::milliseconds;
@@ -97,25 +103,36 @@ std::optional<QByteArray> SessionBus::addressFor(const QString& address,
 }
 
 SessionBus::State SessionBus::ask(const std::optional<QByteArray>& address, Deadline deadline) {
+    return connect(address, deadline, nullptr);
+}
+
+SessionBus::State SessionBus::connect(const std::optional<QByteArray>& address, Deadline deadline,
+                                      BusConnection* kept) {
     if (!address) {
         return State::Absent;
     }
     DBusError error;
     dbus_error_init(&error);
-    const Connection connection(dbus_connection_open_private(address->constData(), &error));
+    BusConnection connection(dbus_connection_open_private(address->constData(), &error));
     dbus_error_free(&error);
     if (!connection) {
         return State::Absent;
     }
     // A bus that goes away must not end the game with it, as libdbus would by default.
     dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);
-    return saysHello(connection.get(), deadline) ? State::Answers : State::Silent;
+    if (!saysHello(connection.get(), deadline)) {
+        return State::Silent;
+    }
+    if (kept != nullptr) {
+        *kept = std::move(connection);
+    }
+    return State::Answers;
 }
 
 SessionBus::SessionBus(Deadline deadline)
-    : state_(ask(addressFor(qEnvironmentVariable(kAddressVariable),
-                            qEnvironmentVariable("XDG_RUNTIME_DIR")),
-                 deadline)) {
+    : state_(connect(addressFor(qEnvironmentVariable(kAddressVariable),
+                                qEnvironmentVariable("XDG_RUNTIME_DIR")),
+                     deadline, &connection_)) {
     if (state_ != State::Answers) {
         keepQtOffTheBus();
     }

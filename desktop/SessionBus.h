@@ -3,7 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
+
+struct DBusConnection;
+struct DBusMessage;
 
 namespace quartigiro {
 
@@ -12,6 +16,23 @@ using Deadline = std::chrono::steady_clock::time_point;
 
 // The milliseconds left until `deadline`, never less than 0: the timeout of a call made now.
 int millisecondsLeft(Deadline deadline);
+
+// A private libdbus connection, closed when let go.
+struct CloseBusConnection {
+    void operator()(DBusConnection* connection) const;
+};
+using BusConnection = std::unique_ptr<DBusConnection, CloseBusConnection>;
+
+struct UnrefBusMessage {
+    void operator()(DBusMessage* message) const;
+};
+using BusMessage = std::unique_ptr<DBusMessage, UnrefBusMessage>;
+
+// Sends `call` on `connection` and reads the connection until its answer (a return or an error)
+// or `deadline`, whichever comes first: nothing where no answer came in time or the bus went away.
+// libdbus's own blocking calls wait for a connection's authentication without a limit, so none is
+// used. Other messages read meanwhile go to the connection's handlers as they come.
+BusMessage callUntil(DBusConnection* connection, DBusMessage* call, Deadline deadline);
 
 // The session bus as one start of the game uses it. libdbus, and so every part of Qt that asks
 // the bus anything, waits up to 25 s for a bus's first answer, whatever timeout the call was
@@ -47,6 +68,10 @@ public:
 
     State state() const { return state_; }
 
+    // The connection that said hello, where the bus answers, for the one who claims the game's
+    // name on it; nothing after the first call, or where the bus did not answer.
+    BusConnection takeConnection() { return std::move(connection_); }
+
     // Once the QApplication is built. Qt connects to the session bus once for the whole run and
     // keeps the outcome, a failure as well: where this start keeps off the bus, it connects now,
     // to an address that names no bus, and the variable is given back. Does nothing where the
@@ -54,9 +79,13 @@ public:
     void qtStarted();
 
 private:
+    // Where the bus answers, the connection it answered on is kept in `kept`.
+    static State connect(const std::optional<QByteArray>& address, Deadline deadline,
+                         BusConnection* kept);
     void keepQtOffTheBus();
     void giveBackTheAddress();
 
+    BusConnection connection_;
     State state_;
     std::optional<QByteArray> playersAddress_;
     std::optional<QByteArray> playersPortalChoice_;

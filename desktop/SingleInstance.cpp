@@ -1,11 +1,13 @@
 #include "SingleInstance.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include <dbus/dbus.h>
+
 #include <QWidget>
-#include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 
+#include "BusDispatcher.h"
 #include "Platform.h"
 #include "X11Activation.h"
 
@@ -13,33 +15,67 @@ namespace quartigiro {
 
 namespace {
 
-QString applicationInterface() {
-    return QStringLiteral("org.freedesktop.Application");
-}
+constexpr char kApplicationInterface[] = "org.freedesktop.Application";
 
-// The keys of org.freedesktop.Application's platform data that carry a launcher's token.
+// The keys of org.freedesktop.Application's platform data that carry a launcher's token, and the
+// variables a launcher hands them to a program in.
 constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
+constexpr char kStartupIdVariable[] = "DESKTOP_STARTUP_ID";
+constexpr char kActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 
-// The bus daemon's own object, through which names are claimed and given back.
-QDBusMessage busDaemonCall(const QString& method) {
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("/org/freedesktop/DBus"),
-                                          QStringLiteral("org.freedesktop.DBus"), method);
-}
+// org.freedesktop.Application's methods, each with its arguments; the platform data is the last.
+struct Method {
+    const char* name;
+    const char* signature;
+};
+constexpr std::array<Method, 3> kMethods{{
+    {"Activate", "a{sv}"},
+    {"Open", "asa{sv}"},
+    {"ActivateAction", "sava{sv}"},
+}};
+
+// What a tool that explores the bus is told the object answers.
+constexpr char kIntrospection[] = DBUS_INTROSPECT_1_0_XML_DOCTYPE_DECL_NODE
+    "<node>\n"
+    " <interface name=\"org.freedesktop.Application\">\n"
+    "  <method name=\"Activate\">\n"
+    "   <arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/>\n"
+    "  </method>\n"
+    "  <method name=\"Open\">\n"
+    "   <arg type=\"as\" name=\"uris\" direction=\"in\"/>\n"
+    "   <arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/>\n"
+    "  </method>\n"
+    "  <method name=\"ActivateAction\">\n"
+    "   <arg type=\"s\" name=\"action_name\" direction=\"in\"/>\n"
+    "   <arg type=\"av\" name=\"parameter\" direction=\"in\"/>\n"
+    "   <arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/>\n"
+    "  </method>\n"
+    " </interface>\n"
+    " <interface name=\"org.freedesktop.DBus.Introspectable\">\n"
+    "  <method name=\"Introspect\">\n"
+    "   <arg type=\"s\" name=\"xml_data\" direction=\"out\"/>\n"
+    "  </method>\n"
+    " </interface>\n"
+    " <interface name=\"org.freedesktop.DBus.Peer\">\n"
+    "  <method name=\"Ping\"/>\n"
+    "  <method name=\"GetMachineId\">\n"
+    "   <arg type=\"s\" name=\"machine_uuid\" direction=\"out\"/>\n"
+    "  </method>\n"
+    " </interface>\n"
+    "</node>\n";
 
 // RequestName's flag, and its answer where the name is ours.
-constexpr uint kDoNotQueue = 0x4;
-constexpr uint kPrimaryOwner = 1;
+constexpr dbus_uint32_t kDoNotQueue = DBUS_NAME_FLAG_DO_NOT_QUEUE;
+constexpr dbus_uint32_t kPrimaryOwner = DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
 
-bool answered(const QDBusMessage& answer) {
-    return answer.type() == QDBusMessage::ReplyMessage;
+BusMessage busDaemonCall(const char* method) {
+    return BusMessage(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                   DBUS_INTERFACE_DBUS, method));
 }
 
-// A call's timeout that ends it by `deadline`. libdbus takes no timeout shorter than a
-// millisecond.
-int timeoutUntil(Deadline deadline) {
-    return std::max(1, millisecondsLeft(deadline));
+bool isReturn(const BusMessage& answer) {
+    return answer && dbus_message_get_type(answer.get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
 }
 
 // Whether a call that got no answer ran out of time, rather than being refused: libdbus names both
@@ -51,9 +87,9 @@ bool outOfTime(Deadline deadline) {
 // The object path where freedesktop.org's desktop entry rules put org.freedesktop.Application
 // for a bus name:
 // "/" and the name, with "." as "/" and "-" as "_".
-QString objectPathFor(const QString& serviceName) {
-    QString path = QLatin1Char('/') + serviceName;
-    path.replace(u'.', u'/').replace(u'-', u'_');
+QByteArray objectPathFor(const QString& serviceName) {
+    QByteArray path = '/' + serviceName.toUtf8();
+    path.replace('.', '/').replace('-', '_');
     return path;
 }
 
@@ -61,93 +97,229 @@ QByteArray tokenIn(const QVariantMap& platformData, const char* key) {
     return platformData.value(QLatin1String(key)).toString().toUtf8();
 }
 
+// Platform data as a{sv}: a launcher's tokens are strings.
+bool appendPlatformData(DBusMessage* message, const QVariantMap& platformData) {
+    DBusMessageIter arguments;
+    DBusMessageIter entries;
+    dbus_message_iter_init_append(message, &arguments);
+    if (!dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{sv}", &entries)) {
+        return false;
+    }
+    bool appended = true;
+    for (auto entry = platformData.cbegin(); entry != platformData.cend() && appended; ++entry) {
+        const QByteArray key = entry.key().toUtf8();
+        const QByteArray value = entry.value().toString().toUtf8();
+        const char* keyText = key.constData();
+        const char* valueText = value.constData();
+        DBusMessageIter pair;
+        DBusMessageIter variant;
+        appended =
+            dbus_message_iter_open_container(&entries, DBUS_TYPE_DICT_ENTRY, nullptr, &pair) &&
+            dbus_message_iter_append_basic(&pair, DBUS_TYPE_STRING, &keyText) &&
+            dbus_message_iter_open_container(&pair, DBUS_TYPE_VARIANT, "s", &variant) &&
+            dbus_message_iter_append_basic(&variant, DBUS_TYPE_STRING, &valueText) &&
+            dbus_message_iter_close_container(&pair, &variant) &&
+            dbus_message_iter_close_container(&entries, &pair);
+    }
+    if (!appended) {
+        dbus_message_iter_abandon_container(&arguments, &entries);
+        return false;
+    }
+    return dbus_message_iter_close_container(&arguments, &entries);
+}
+
+// The string entries of the a{sv} a message ends with; a launcher's tokens are strings, and
+// anything else in it means nothing to the game.
+QVariantMap platformDataIn(DBusMessage* message) {
+    QVariantMap data;
+    DBusMessageIter arguments;
+    if (!dbus_message_iter_init(message, &arguments)) {
+        return data;
+    }
+    while (dbus_message_iter_has_next(&arguments)) {
+        dbus_message_iter_next(&arguments);
+    }
+    DBusMessageIter entries;
+    dbus_message_iter_recurse(&arguments, &entries);
+    for (; dbus_message_iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY;
+         dbus_message_iter_next(&entries)) {
+        DBusMessageIter pair;
+        DBusMessageIter variant;
+        const char* key = nullptr;
+        dbus_message_iter_recurse(&entries, &pair);
+        dbus_message_iter_get_basic(&pair, &key);
+        dbus_message_iter_next(&pair);
+        dbus_message_iter_recurse(&pair, &variant);
+        if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_STRING) {
+            const char* value = nullptr;
+            dbus_message_iter_get_basic(&variant, &value);
+            data.insert(QString::fromUtf8(key), QString::fromUtf8(value));
+        }
+    }
+    return data;
+}
+
+void reply(DBusConnection* connection, DBusMessage* call, const BusMessage& answer) {
+    if (answer && !dbus_message_get_no_reply(call)) {
+        dbus_connection_send(connection, answer.get(), nullptr);
+    }
+}
+
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& applicationId, QObject* parent)
-    : QObject(parent), serviceName_(applicationId), objectPath_(objectPathFor(applicationId)) {}
+// The calls the bus delivers to the game's object.
+struct SingleInstance::Calls {
+    static DBusHandlerResult handle(DBusConnection* connection, DBusMessage* call, void* self) {
+        if (dbus_message_is_method_call(call, DBUS_INTERFACE_INTROSPECTABLE, "Introspect")) {
+            BusMessage xml(dbus_message_new_method_return(call));
+            const char* text = kIntrospection;
+            if (xml) {
+                dbus_message_append_args(xml.get(), DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
+            }
+            reply(connection, call, xml);
+            return DBUS_HANDLER_RESULT_HANDLED;
+        }
+        for (const Method& method : kMethods) {
+            if (!dbus_message_is_method_call(call, kApplicationInterface, method.name)) {
+                continue;
+            }
+            if (!dbus_message_has_signature(call, method.signature)) {
+                reply(connection, call,
+                      BusMessage(dbus_message_new_error_printf(call, DBUS_ERROR_INVALID_ARGS,
+                                                               "%s takes (%s)", method.name,
+                                                               method.signature)));
+                return DBUS_HANDLER_RESULT_HANDLED;
+            }
+            reply(connection, call, BusMessage(dbus_message_new_method_return(call)));
+            static_cast<SingleInstance*>(self)->bringForward(platformDataIn(call));
+            return DBUS_HANDLER_RESULT_HANDLED;
+        }
+        // libdbus tells the caller there is no such method.
+        return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+    }
+};
+
+SingleInstance::SingleInstance(const QString& applicationId)
+    : serviceName_(applicationId.toUtf8()), objectPath_(objectPathFor(applicationId)) {}
 
 SingleInstance::~SingleInstance() {
+    if (!connection_) {
+        return;
+    }
     // The bus drops the name with the connection anyway; giving it back first lets a start that
     // comes while this game is closing become the game at once. Sent without waiting for an
     // answer: a game that is ending waits for no bus.
-    if (registered_) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        QDBusMessage release = busDaemonCall(QStringLiteral("ReleaseName"));
-        release << serviceName_;
-        bus.send(release);
-        bus.unregisterObject(objectPath_);
+    if (ownsTheName_) {
+        const BusMessage release = busDaemonCall("ReleaseName");
+        const char* name = serviceName_.constData();
+        if (release &&
+            dbus_message_append_args(release.get(), DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID)) {
+            dbus_message_set_no_reply(release.get(), TRUE);
+            dbus_connection_send(connection_.get(), release.get(), nullptr);
+        }
     }
+    dbus_connection_unregister_object_path(connection_.get(), objectPath_.constData());
 }
 
 QVariantMap SingleInstance::launchData() {
     QVariantMap data;
-    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
+    const QByteArray startupId = qgetenv(kStartupIdVariable);
     if (!startupId.isEmpty()) {
         data.insert(QLatin1String(kStartupIdKey), QString::fromUtf8(startupId));
     }
-    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    const QByteArray activationToken = qgetenv(kActivationTokenVariable);
     if (!activationToken.isEmpty()) {
         data.insert(QLatin1String(kActivationTokenKey), QString::fromUtf8(activationToken));
     }
     return data;
 }
 
-HandOver SingleInstance::claim(const QVariantMap& launch, Deadline deadline) {
+HandOver SingleInstance::claim(BusConnection connection, const QVariantMap& launch,
+                               Deadline deadline) {
+    connection_ = std::move(connection);
+    if (!connection_) {
+        return HandOver::BusDidNotAnswer;
+    }
     if (const std::optional<HandOver> claimed = claimName(deadline)) {
+        if (*claimed != HandOver::OwnsTheName) {
+            connection_.reset();
+        }
         return *claimed;
     }
-    return passToRunningGame(launch, deadline);
+    const HandOver passed = passToRunningGame(launch, deadline);
+    connection_.reset();
+    return passed;
 }
 
 std::optional<HandOver> SingleInstance::claimName(Deadline deadline) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        return HandOver::BusDidNotAnswer;
-    }
-    // The object is in place before the name is ours, so a call sent the moment the name appears
-    // finds it. Calls are delivered by the event loop, which runs only once the window is set.
-    if (!bus.registerObject(objectPath_, applicationInterface(), this,
-                            QDBusConnection::ExportScriptableSlots)) {
+    static const DBusObjectPathVTable applicationObject{nullptr, Calls::handle, nullptr,
+                                                        nullptr, nullptr,       nullptr};
+    // The object is in place before the name is ours: the bus delivers a call that started the
+    // game before its answer to the claim.
+    if (!dbus_connection_register_object_path(connection_.get(), objectPath_.constData(),
+                                              &applicationObject, this)) {
         return HandOver::NameRefused;
     }
-    QDBusMessage request = busDaemonCall(QStringLiteral("RequestName"));
-    request << serviceName_ << kDoNotQueue;
-    const QDBusMessage answer = bus.call(request, QDBus::Block, timeoutUntil(deadline));
-    if (answered(answer) && answer.arguments().value(0).toUInt() == kPrimaryOwner) {
-        registered_ = true;
+    const BusMessage request = busDaemonCall("RequestName");
+    const char* name = serviceName_.constData();
+    const dbus_uint32_t flags = kDoNotQueue;
+    if (!request || !dbus_message_append_args(request.get(), DBUS_TYPE_STRING, &name,
+                                              DBUS_TYPE_UINT32, &flags, DBUS_TYPE_INVALID)) {
+        return HandOver::NameRefused;
+    }
+    const BusMessage answer = callUntil(connection_.get(), request.get(), deadline);
+    dbus_uint32_t code = 0;
+    const bool answered =
+        isReturn(answer) &&
+        dbus_message_get_args(answer.get(), nullptr, DBUS_TYPE_UINT32, &code, DBUS_TYPE_INVALID);
+    if (answered && code == kPrimaryOwner) {
+        ownsTheName_ = true;
         return HandOver::OwnsTheName;
     }
-    bus.unregisterObject(objectPath_);
-    if (!answered(answer)) {
-        return outOfTime(deadline) ? HandOver::BusDidNotAnswer : HandOver::NameRefused;
+    dbus_connection_unregister_object_path(connection_.get(), objectPath_.constData());
+    if (answered) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return !answer && outOfTime(deadline) ? HandOver::BusDidNotAnswer : HandOver::NameRefused;
 }
 
 HandOver SingleInstance::passToRunningGame(const QVariantMap& launch, Deadline deadline) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QDBusMessage ping = QDBusMessage::createMethodCall(
-        serviceName_, objectPath_, QStringLiteral("org.freedesktop.DBus.Peer"),
-        QStringLiteral("Ping"));
-    if (!answered(bus.call(ping, QDBus::Block, timeoutUntil(deadline)))) {
+    const BusMessage ping(dbus_message_new_method_call(
+        serviceName_.constData(), objectPath_.constData(), DBUS_INTERFACE_PEER, "Ping"));
+    if (!ping || !isReturn(callUntil(connection_.get(), ping.get(), deadline))) {
         return HandOver::RunningGameDidNotAnswer;
     }
-    QDBusMessage activate = QDBusMessage::createMethodCall(
-        serviceName_, objectPath_, applicationInterface(), QStringLiteral("Activate"));
-    activate << launch;
-    const QDBusMessage answer = bus.call(activate, QDBus::Block, timeoutUntil(deadline));
+    const BusMessage activate(dbus_message_new_method_call(
+        serviceName_.constData(), objectPath_.constData(), kApplicationInterface, "Activate"));
+    if (!activate || !appendPlatformData(activate.get(), launch)) {
+        return HandOver::RunningGameDidNotAnswer;
+    }
+    const BusMessage answer = callUntil(connection_.get(), activate.get(), deadline);
     // A game whose connection answered the ping reads the request in its own time: only one that
     // went away since, or refused the request, leaves this start to be a game of its own.
-    return answered(answer) || outOfTime(deadline) ? HandOver::HandedOver
-                                                   : HandOver::RunningGameDidNotAnswer;
+    return isReturn(answer) || (!answer && outOfTime(deadline)) ? HandOver::HandedOver
+                                                                : HandOver::RunningGameDidNotAnswer;
 }
 
-void SingleInstance::setWindow(QWidget* window) {
-    window_ = window;
+void SingleInstance::setWindow(QWidget& window) {
+    window_ = &window;
+    // Served for as long as the window lasts: it ends before the application does, which the
+    // event loop's notifiers need, and before this object, which owns the connection.
+    if (connection_) {
+        new BusDispatcher(connection_.get(), &window);
+    }
 }
 
-void SingleInstance::Activate(const QVariantMap& platformData) {
+void SingleInstance::bringForward(const QVariantMap& platformData) {
     if (window_ == nullptr) {
+        for (const auto& [key, variable] :
+             {std::pair{kStartupIdKey, kStartupIdVariable},
+              std::pair{kActivationTokenKey, kActivationTokenVariable}}) {
+            const QByteArray token = tokenIn(platformData, key);
+            if (!token.isEmpty()) {
+                qputenv(variable, token);
+            }
+        }
         return;
     }
     QWidget& window = *window_;
@@ -169,22 +341,10 @@ void SingleInstance::Activate(const QVariantMap& platformData) {
         // next activation request.
         const QByteArray token = tokenIn(platformData, kActivationTokenKey);
         if (!token.isEmpty()) {
-            qputenv("XDG_ACTIVATION_TOKEN", token);
+            qputenv(kActivationTokenVariable, token);
         }
     }
     window.activateWindow();
-}
-
-void SingleInstance::Open(const QStringList& uris, const QVariantMap& platformData) {
-    Q_UNUSED(uris)
-    Activate(platformData);
-}
-
-void SingleInstance::ActivateAction(const QString& actionName, const QVariantList& parameter,
-                                    const QVariantMap& platformData) {
-    Q_UNUSED(actionName)
-    Q_UNUSED(parameter)
-    Activate(platformData);
 }
 
 }  // namespace quartigiro

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 #include <QVariantMap>
 #include <optional>
 
@@ -35,50 +33,56 @@ enum class HandOver {
 // session bus and answers the freedesktop org.freedesktop.Application interface there, at the
 // object path made from that name; a later start asks it to come to the front and ends. Desktops
 // that start the game through D-Bus activation (DBusActivatable in the desktop entry) call
-// Activate on the same name themselves. Where there is no session bus (a bare X server, a kiosk),
+// Activate on the name themselves. Where there is no session bus (a bare X server, a kiosk),
 // every start is a game of its own.
-class SingleInstance : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
-
+//
+// All of it runs on the connection the start first asked the bus on (SessionBus), through libdbus
+// itself: the claim before Qt starts, so that a start that hands over builds no application at
+// all, and the name's calls from Qt's event loop once the window is there.
+class SingleInstance {
 public:
     // `applicationId`: the desktop entry's file name without ".desktop", which a D-Bus
     // activatable desktop entry also uses as its bus name.
-    explicit SingleInstance(const QString& applicationId, QObject* parent = nullptr);
-    ~SingleInstance() override;
+    explicit SingleInstance(const QString& applicationId);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // What this start was launched with, as org.freedesktop.Application's platform data: the
     // launcher's X11 startup id and Wayland activation token. Read it before the QApplication is
     // made, as Qt's platform plugins take both out of the environment when they start.
     static QVariantMap launchData();
 
-    // On a bus known to answer (SessionBus): claims the name and, where another game holds it,
-    // passes `launch` to that game, which then comes to the front. Every wait, the running game's
-    // answer included, ends by `deadline`; nothing is left waiting after it returns. The running
-    // game is pinged first, which its bus connection answers even while its window is busy: one
-    // that does not is stopped or gone. One that answers the ping has its request, even if it
-    // does not say so before the deadline.
-    HandOver claim(const QVariantMap& launch, Deadline deadline);
+    // On `connection`, a bus known to answer (SessionBus): claims the name and, where another game
+    // holds it, passes `launch` to that game, which then comes to the front. Every wait, the
+    // running game's answer included, ends by `deadline`; nothing is left waiting after it
+    // returns. The running game is pinged first, which its bus connection answers even while its
+    // window is busy: one that does not is stopped or gone. One that answers the ping has its
+    // request, even if it does not say so before the deadline. The connection is kept only where
+    // this start owns the name.
+    HandOver claim(BusConnection connection, const QVariantMap& launch, Deadline deadline);
 
-    // The window that Activate brings to the front; until it is set, Activate does nothing.
-    void setWindow(QWidget* window);
-
-    // org.freedesktop.Application. The game opens no files and has no actions, so every method
-    // just brings the window forward.
-public slots:
-    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
-    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
-    Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter,
-                                     const QVariantMap& platformData);
+    // The window that Activate brings to the front, set once; from then on, the name's calls are
+    // answered from Qt's event loop, for as long as the window lasts, which must end before this
+    // object. An Activate that comes before (the bus started the game for it) is this start's own
+    // launch: its tokens go where Qt's platform plugin takes a launch's tokens from.
+    void setWindow(QWidget& window);
 
 private:
+    struct Calls;
+    friend struct Calls;
+
     // Nothing where another process holds the name.
     std::optional<HandOver> claimName(Deadline deadline);
     HandOver passToRunningGame(const QVariantMap& launch, Deadline deadline);
+    // What org.freedesktop.Application's every method does here: the game opens no files and has
+    // no actions.
+    void bringForward(const QVariantMap& platformData);
 
-    QString serviceName_;
-    QString objectPath_;
-    bool registered_ = false;
+    QByteArray serviceName_;
+    QByteArray objectPath_;
+    BusConnection connection_;
+    bool ownsTheName_ = false;
     QPointer<QWidget> window_;
 };
 
