@@ -52,8 +52,9 @@ Worker* SoundAndVoice::load(const Side& side) const {
     module.setLoadHints(QLibrary::PreventUnloadHint);
     const auto start = reinterpret_cast<StartWorker>(module.resolve(kStartWorkerSymbol));
     if (start == nullptr) {
-        std::fprintf(stderr, "quartigiro: %s (%s)\n", side.silent,
-                     qPrintable(module.errorString()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("SoundAndVoice", side.silent)
+                                    .arg(QStringLiteral("quartigiro"), module.errorString())));
         return nullptr;
     }
     return start();

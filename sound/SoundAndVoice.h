@@ -43,7 +43,7 @@ public:
 private:
     struct Side {
         const char* module;  // its file in the folder of modules
-        const char* silent;  // the line on stderr when the module cannot be loaded
+        const char* silent;  // the line on stderr when the module cannot be loaded, to translate
         bool on = false;
         bool unavailable = false;
         Worker* worker = nullptr;
@@ -55,8 +55,10 @@ private:
     QString modules_;
     QString language_ = QStringLiteral("it");
     std::function<void(const QString&, bool)> found_;
-    Side sounds_{"quartigiro-sound.so", "no sounds", false, false, nullptr};
-    Side voice_{"quartigiro-voice.so", "no voice", false, false, nullptr};
+    Side sounds_{"quartigiro-sound.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente suoni (%2)"),
+                 false, false, nullptr};
+    Side voice_{"quartigiro-voice.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente voce (%2)"),
+                false, false, nullptr};
     bool ended_ = false;
 };
 

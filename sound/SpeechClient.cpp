@@ -1,5 +1,6 @@
 #include "SpeechClient.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
@@ -105,8 +106,14 @@ bool SpeechClient::open() {
     // Started on demand where the desktop does not run it, as speech-dispatcher's own clients do.
     connection_ = spd_open2("quartigiro", "voice", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
     if (connection_ == nullptr) {
-        std::fprintf(stderr, "quartigiro: no speech service (%s); the voice is silent\n",
-                     error != nullptr ? error : "speech-dispatcher cannot be reached");
+        // In the game's language: the application's catalogue is shared with this module.
+        const QString why = error != nullptr ? QString::fromLocal8Bit(error).trimmed()
+                                             : QStringLiteral("speech-dispatcher");
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "SpeechClient",
+                                    "%1: nessun servizio di sintesi vocale (%2); la voce tace")
+                                    .arg(QStringLiteral("quartigiro"), why)));
         std::free(error);
         return false;
     }

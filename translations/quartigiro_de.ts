@@ -264,6 +264,24 @@ HERUM</translation>
     </message>
 </context>
 <context>
+    <name>SoundAndVoice</name>
+    <message>
+        <source>%1: niente suoni (%2)</source>
+        <translation>%1: keine Töne (%2)</translation>
+    </message>
+    <message>
+        <source>%1: niente voce (%2)</source>
+        <translation>%1: keine Stimme (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechClient</name>
+    <message>
+        <source>%1: nessun servizio di sintesi vocale (%2); la voce tace</source>
+        <translation>%1: kein Sprachdienst (%2); die Stimme schweigt</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>sull&apos;%1</source>

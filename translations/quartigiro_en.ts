@@ -264,6 +264,24 @@ CLOCKWISE</translation>
     </message>
 </context>
 <context>
+    <name>SoundAndVoice</name>
+    <message>
+        <source>%1: niente suoni (%2)</source>
+        <translation>%1: no sounds (%2)</translation>
+    </message>
+    <message>
+        <source>%1: niente voce (%2)</source>
+        <translation>%1: no voice (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechClient</name>
+    <message>
+        <source>%1: nessun servizio di sintesi vocale (%2); la voce tace</source>
+        <translation>%1: no speech service (%2); the voice is silent</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>sull&apos;%1</source>

@@ -264,6 +264,24 @@ HORAIRE</translation>
     </message>
 </context>
 <context>
+    <name>SoundAndVoice</name>
+    <message>
+        <source>%1: niente suoni (%2)</source>
+        <translation>%1&#xa0;: pas de sons (%2)</translation>
+    </message>
+    <message>
+        <source>%1: niente voce (%2)</source>
+        <translation>%1&#xa0;: pas de voix (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechClient</name>
+    <message>
+        <source>%1: nessun servizio di sintesi vocale (%2); la voce tace</source>
+        <translation>%1&#xa0;: pas de service de synthèse vocale (%2)&#xa0;; la voix se tait</translation>
+    </message>
+</context>
+<context>
     <name>SpokenText</name>
     <message>
         <source>sull&apos;%1</source>
