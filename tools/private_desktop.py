@@ -417,17 +417,25 @@ class PrivateDesktop:
                       lambda: os.path.exists(path) and os.path.getsize(path) > 0)
         return recorder
 
-    def start_speech_service(self):
+    def start_speech_service(self, languages=None):
         """speech-dispatcher of the desktop's own, speaking Italian with espeak-ng on the sound
         server (start that first), named in `env` (SPEECHD_ADDRESS); returns once it takes
-        connections. Its log at the most detailed level is `speech-dispatcher.log` in the desktop."""
+        connections. Its log at the most detailed level is `speech-dispatcher.log` in the desktop.
+        With `languages`, its only voices are one of each of those, which speak no sound at all
+        (speech-dispatcher's generic module running `true`)."""
         self.need("speech-dispatcher", "espeak-ng")
         config = os.path.join(self.home, "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", config)
+        module = 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n'
+        if languages is not None:
+            with open(os.path.join(config, "modules", "quiet.conf"), "w",
+                      encoding="utf-8") as file:
+                file.write('GenericExecuteSynth "true"\n')
+                for language in languages:
+                    file.write(f'AddVoice "{language}" "FEMALE1" "{language}"\n')
+            module = 'AddModule "quiet" "sd_generic" "quiet.conf"\nDefaultModule quiet\n'
         with open(os.path.join(config, "speechd.conf"), "a", encoding="utf-8") as file:
-            file.write('\nAudioOutputMethod "pulse"\n'
-                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                       'DefaultModule espeak-ng\nDefaultLanguage "it"\n')
+            file.write(f'\nAudioOutputMethod "pulse"\n{module}DefaultLanguage "it"\n')
         socket = os.path.join(self.home, "speechd.sock")
         logs = os.path.join(self.home, "speechd-logs")
         os.makedirs(logs)

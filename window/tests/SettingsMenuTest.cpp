@@ -106,6 +106,15 @@ TEST_F(SettingsMenuTest, ChecksSoundsAndLeavesTheVoiceAndTwoClicksUncheckedByDef
     EXPECT_FALSE(item(QStringLiteral("Porta il sole con due clic"))->isChecked());
 }
 
+TEST_F(SettingsMenuTest, SaysWhenTheLanguageShownHasNoVoiceAndStillOffersTheSameChoice) {
+    menu.setVoiceAvailable(false);
+    QAction* missing = item(QStringLiteral("Voce (non disponibile in questa lingua)"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isCheckable());
+    menu.setVoiceAvailable(true);
+    EXPECT_EQ(item(QStringLiteral("Voce")), missing);
+}
+
 TEST_F(SettingsMenuTest, TwoClickCarryPickedFromTheMenuIsKeptUnderItsOwnKey) {
     item(QStringLiteral("Porta il sole con due clic"))->trigger();
     EXPECT_TRUE(settings.isOn(Choice::TwoClicks));
