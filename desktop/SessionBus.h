@@ -85,6 +85,7 @@ private:
     void keepQtOffTheBus();
     void giveBackTheAddress();
 
+    // Before the state: the constructor keeps the connection while it works the state out.
     BusConnection connection_;
     State state_;
     std::optional<QByteArray> playersAddress_;
