@@ -40,10 +40,16 @@ void ScreenReaderWatch::start() {
 }
 
 void ScreenReaderWatch::answered(QDBusPendingCallWatcher* call) {
+    call->deleteLater();
+    // A change heard first is newer than this answer: the changes are followed from before the
+    // question was asked, and an answer can reach this thread after a change sent later (Qt hands
+    // an answer that came back before its watcher was made on through one more queued call).
+    if (known_) {
+        return;
+    }
     const QDBusPendingReply<QDBusVariant> reply = *call;
     // No AT-SPI on the bus: nobody reads the screen aloud.
     set(!reply.isError() && reply.value().variant().toBool());
-    call->deleteLater();
 }
 
 void ScreenReaderWatch::propertiesChanged(const QString& interfaceName,
