@@ -13,7 +13,9 @@ STRESS_RUNS ?= 20
 # Halt on the first report of either sanitizer, so that a run can never pass over one. strstr is
 # not intercepted: libspeechd reads speech-dispatcher's list of voices, thousands of lines, with a
 # strstr from the list's start for each line, which the interceptor's checks make take minutes.
-SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_strstr=0 \
+# Allocations are traced through Qt's own frames (which keep no frame pointer), so that a leak
+# report names the Qt functions that made the block and a suppression can name one of them.
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_strstr=0:fast_unwind_on_malloc=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
 
