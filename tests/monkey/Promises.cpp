@@ -239,14 +239,19 @@ void expectDragOver(Surface entered, Surface left, QPoint p, const Question& q, 
         EXPECT_EQ(e.lnDopo.visible, before.e.lnDopo.visible);
     };
     const bool fromWindow = left.kind == Kind::Form1;
+    // A sun, a face, the panel or a button draws nothing of the move: what shows is what the
+    // surface left drew with the pointer's last place.
+    const bool entersDrawing = entered.kind == Kind::Picture1 ||
+                               entered.kind == Kind::NumeralTarget || entered.kind == Kind::Form1;
+    const Surface& drawn = entersDrawing ? entered : left;
     MayChange may;
-    switch (entered.kind) {
+    switch (drawn.kind) {
         case Kind::Picture1:
             expectLiftedOverTheDial();
             may = {true, -1, fromWindow, true, -1};
             break;
         case Kind::NumeralTarget:
-            expectHandNearPointerOverNumeral(e, entered.index, p);
+            expectHandNearPointerOverNumeral(e, drawn.index, p);
             may = {left.kind == Kind::Picture1 || fromWindow, -1, fromWindow, true, -1};
             break;
         case Kind::Form1:
@@ -258,27 +263,6 @@ void expectDragOver(Surface entered, Surface left, QPoint p, const Question& q, 
         case Kind::Image3:
         case Kind::Panel:
         case Kind::Button:
-            // Nothing here; the surface left had the pointer's last place.
-            switch (left.kind) {
-                case Kind::Picture1:
-                    expectLiftedOverTheDial();
-                    may = {true, -1, false, true, -1};
-                    break;
-                case Kind::NumeralTarget:
-                    expectHandNearPointerOverNumeral(e, left.index, p);
-                    may = {false, -1, false, true, -1};
-                    break;
-                case Kind::Form1:
-                    expectBackOverTheWindow();
-                    may = {true, -1, true, true, -1};
-                    break;
-                case Kind::Sun:
-                case Kind::Image2:
-                case Kind::Image3:
-                case Kind::Panel:
-                case Kind::Button:
-                    break;
-            }
             break;
     }
     expectNothingElseChanged(before, after, q, may, "a move of the dragged sun");
