@@ -27,9 +27,8 @@
 #include <vector>
 
 #include "DialGeometry.h"
-#include "DragController.h"
 #include "Form1.h"
-#include "WindowSurfaces.h"
+#include "Form1Input.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ constexpr int kDialToWindow = quartigiro::dial::kLeft + quartigiro::dial::kFrame
 
 // A loop of pointer positions a hand-length from the centre, 3 degrees apart: the path of a
 // child sweeping the green hand round the bare dial. Every point must be bare dial.
-std::vector<QPoint> bareDialPath(const Form1& form) {
+std::vector<QPoint> bareDialPath(Form1& form) {
     constexpr int kSteps = 120;
     constexpr double kRadius = 70;
     std::vector<QPoint> path;
@@ -77,7 +76,7 @@ std::vector<QPoint> bareDialPath(const Form1& form) {
                                                          kRadius * std::sin(angle))),
             kDialToWindow + static_cast<int>(std::lround(double{quartigiro::kDialCentre.y} -
                                                          kRadius * std::cos(angle))));
-        if (quartigiro::surfaceAt(form, QPointF(p)).kind != quartigiro::Surface::Kind::Picture1) {
+        if (form.input().surfaceAt(QPointF(p)).kind != quartigiro::Surface::Kind::Picture1) {
             fail("the drag path leaves the bare dial");
         }
         path.push_back(p);
@@ -90,7 +89,6 @@ struct Bench {
     QWindow& window;
     PaintCounter& dialPaints;
     PaintCounter& formPaints;
-    const quartigiro::DragController& drag;
     std::vector<QPoint> path;
     std::size_t next = 0;
 
@@ -101,7 +99,7 @@ struct Bench {
             next = (next + 1) % path.size();
             QApplication::processEvents();
         }
-        if (!drag.isDragging()) {
+        if (!form.carry().isCarrying()) {
             fail("the drag ended during the moves");
         }
         if (dialPaints.paints - before < n) {
@@ -170,9 +168,8 @@ int main(int argc, char* argv[]) {
     QWindow* window = form.windowHandle();
     auto* gioca = form.findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* dial = form.findChild<QWidget*>(QStringLiteral("Picture1"));
-    auto* drag = form.findChild<quartigiro::DragController*>();
-    if (gioca == nullptr || dial == nullptr || drag == nullptr) {
-        fail("the window has no GIOCA, dial or drag controller");
+    if (gioca == nullptr || dial == nullptr) {
+        fail("the window has no GIOCA or dial");
     }
     QTest::mouseClick(gioca, Qt::LeftButton);
     QApplication::processEvents();
@@ -181,13 +178,13 @@ int main(int argc, char* argv[]) {
     constexpr int kHalfSun = quartigiro::dial::kPictureSize / 2;
     const QPoint sunMiddle(sun.left + kDialToWindow + kHalfSun, sun.top + kDialToWindow + kHalfSun);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, sunMiddle);
-    if (!drag->isDragging()) {
+    if (!form.carry().isCarrying()) {
         fail("the press on the start sun did not start a drag");
     }
 
     PaintCounter dialPaints(dial);
     PaintCounter formPaints(&form);
-    Bench bench{form, *window, dialPaints, formPaints, *drag, bareDialPath(form)};
+    Bench bench{form, *window, dialPaints, formPaints, bareDialPath(form)};
 
     // Warm-up: the first move hides the start sun and shows the green hand, and the first
     // paints fill the pixmap cache; none of that is the steady cost of a move.

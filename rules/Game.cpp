@@ -163,6 +163,14 @@ Outcome Game::sunBackOnStart() const {
                                                                        : Outcome::Nothing;
 }
 
+std::optional<int> Game::sunPosition() const {
+    if (!questionOpen()) {
+        return std::nullopt;
+    }
+    const int target = bersaglio(stato_.senso, stato_.partenza);
+    return stato_.segnati[target] ? target : stato_.partenza;
+}
+
 void Game::pointerOverLink() {
     elementi_.lblSito.foreColor = kRed;
     elementi_.lblSito.bold = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ElementModel.h"
@@ -66,6 +67,10 @@ public:
     // Whether a question is open: from GIOCA to AGGIORNA, answered or not, the red hand points
     // at its start.
     bool questionOpen() const { return elementi_.lnLunga.visible; }
+    // The position the sun is on, as the game has it (a sun being carried is the carry's to
+    // say): the right answer's numeral once it was found, else the question's start; none while
+    // no question is open.
+    std::optional<int> sunPosition() const;
 
     const StatoGioco& stato() const { return stato_; }
     const ElementModel& elementi() const { return elementi_; }

@@ -1,6 +1,5 @@
 #include "AccessibleNames.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,22 +9,9 @@
 
 namespace quartigiro {
 
-AccessibleNames::AccessibleNames(const Form1Controls& controls, GameHost& host)
-    : QObject(&host),
-      controls_(controls),
-      window_(controls.Picture1->window()),
-      game_(host.game()) {
+AccessibleNames::AccessibleNames(const Form1Controls& controls, const Game& game, QObject* parent)
+    : QObject(parent), controls_(controls), game_(game) {
     nameControls();
-    connect(&host, &GameHost::changed, this, &AccessibleNames::nameCounters);
-    // The window hears of a new language; so are its names.
-    controls_.Picture1->window()->installEventFilter(this);
-}
-
-bool AccessibleNames::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::LanguageChange) {
-        nameControls();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void AccessibleNames::nameControls() {

@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "Form1Controls.h"
-#include "GameHost.h"
+#include "Game.h"
 
 namespace quartigiro {
 
@@ -14,21 +14,16 @@ class AccessibleNames : public QObject {
     Q_OBJECT
 
 public:
-    // Names the controls now, again in each new language, and the counters again whenever the
-    // game changes. Both must outlive this.
-    AccessibleNames(const Form1Controls& controls, GameHost& host);
+    // Names the controls now. Both must outlive this.
+    AccessibleNames(const Form1Controls& controls, const Game& game, QObject* parent);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    // Every name, in the language now in use.
     void nameControls();
+    // The counters' names, after every play: they follow the numbers shown.
     void nameCounters();
 
+private:
     const Form1Controls& controls_;
-    // The window whose change of language renames the controls; compared, never read, as its
-    // controls may be gone while it is taken down.
-    const QObject* window_;
     const Game& game_;
 };
 

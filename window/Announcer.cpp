@@ -7,13 +7,11 @@
 
 namespace quartigiro {
 
-Announcer::Announcer(GameHost& host, DialWidget& dial)
-    : QObject(&host),
-      game_(host.game()),
+Announcer::Announcer(const Game& game, DialWidget& dial, QObject* parent)
+    : QObject(parent),
+      game_(game),
       narrator_(new Narrator(&dial)),
-      language_(Translation::code()) {
-    connect(&host, &GameHost::told, this, &Announcer::tell);
-}
+      language_(Translation::code()) {}
 
 Announcer::~Announcer() = default;
 

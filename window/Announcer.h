@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "GameHost.h"
+#include "Game.h"
 #include "SoundAndVoice.h"
 
 namespace quartigiro {
@@ -12,17 +12,20 @@ namespace quartigiro {
 class DialWidget;
 class Narrator;
 
-// The one place that tells the player what the game said an operation came to (GameHost::told):
+// The one place that tells the player what the game said an operation came to:
 // the sentence a screen reader hears, which also becomes the dial's description (Narrator), and,
 // besides a screen reader, a sound after each drop and the game's own voice saying the same
-// sentence. A new way to play gets all of it by playing through the host.
+// sentence. A new way to play gets all of it by playing through the window.
 class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    // `host` and `dial` must outlive the announcer.
-    Announcer(GameHost& host, DialWidget& dial);
+    // `game` and `dial` must outlive the announcer.
+    Announcer(const Game& game, DialWidget& dial, QObject* parent);
     ~Announcer() override;
+
+    // After every play: what it came to, told.
+    void tell(Outcome outcome);
 
     // Starts the sounds and the voice that are on, now, from the modules in the folder
     // `soundModules` (empty: the one beside the program, SoundAndVoice). Until then the game is
@@ -45,8 +48,6 @@ signals:
     void voiceFound(bool has);
 
 private:
-    void tell(Outcome outcome);
-
     const Game& game_;
     Narrator* narrator_;
     std::unique_ptr<SoundAndVoice> output_;

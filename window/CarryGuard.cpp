@@ -1,6 +1,7 @@
 #include "CarryGuard.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -8,13 +9,12 @@
 #include <algorithm>
 
 #include "ContextMenuKeys.h"
-#include "DragController.h"
-#include "KeyboardController.h"
+#include "DialWidget.h"
+#include "Form1.h"
 
 namespace quartigiro {
 
-CarryGuard::CarryGuard(QWidget& form, QWidget& dial, DragController& drag, KeyboardController& keys)
-    : form_(form), dial_(dial), drag_(&drag), keys_(&keys) {
+CarryGuard::CarryGuard(Form1& form) : form_(form) {
     // The application sees an event before the window and its controls do: a press before it
     // gives a control the focus or asks for a context menu, a key before the shortcuts are
     // looked up for it.
@@ -22,7 +22,7 @@ CarryGuard::CarryGuard(QWidget& form, QWidget& dial, DragController& drag, Keybo
 }
 
 bool CarryGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (!carrying() || !inWindow(watched)) {
+    if (!form_.carry().isCarrying() || !inWindow(watched)) {
         return false;
     }
     if (takesAway(watched, event)) {
@@ -30,19 +30,6 @@ bool CarryGuard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     return keeps(event);
-}
-
-bool CarryGuard::carrying() const {
-    // The window's controls are destroyed before the window, with events sent on the way.
-    const DragController* drag = drag_.data();
-    const KeyboardController* keys = keys_.data();
-    return drag != nullptr && keys != nullptr && (drag->isDragging() || keys->isCarrying());
-}
-
-// The sun moves while the button or the finger that picked it up is held down.
-bool CarryGuard::heldByButton() const {
-    const DragController* drag = drag_.data();
-    return drag != nullptr && drag->isDragging() && !drag->followsWithoutButton();
 }
 
 bool CarryGuard::inWindow(const QObject* receiver) const {
@@ -60,13 +47,21 @@ bool CarryGuard::takesAway(const QObject* watched, const QEvent* event) const {
         case QEvent::Hide:
             // The dial hides with the game's window and with the window that holds it, a
             // minimised one included.
-            return watched == &dial_;
+            return watched == form_.controls().Picture1;
+        case QEvent::FocusOut: {
+            // A sun stepped with the keys is carried by the dial's keys: the focus going to
+            // another control takes it away. Another window taking the keys is the window's
+            // deactivation, above, and no popup opens while a sun is carried.
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            return watched == form_.controls().Picture1 && form_.carry().steppedTo() &&
+                   reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        }
         case QEvent::MouseButtonPress:
             // Seen on the window, before any control: the button that holds the sun went up
             // where the window could not see it.
             return watched->isWindowType() &&
                    static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                   heldByButton();
+                   form_.carry().heldByButton();
         default:
             return false;
     }
@@ -104,12 +99,7 @@ bool CarryGuard::opensMenu(const QKeyEvent& key) {
 }
 
 void CarryGuard::putBack() {
-    if (DragController* drag = drag_.data(); drag != nullptr && drag->isDragging()) {
-        drag->putSunBack();
-    }
-    if (KeyboardController* keys = keys_.data(); keys != nullptr && keys->isCarrying()) {
-        keys->putSunBack();
-    }
+    form_.play([](Carry& carry) { return carry.putBack(); });
 }
 
 }  // namespace quartigiro

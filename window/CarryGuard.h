@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 class QKeyEvent;
 class QWidget;
 
 namespace quartigiro {
 
-class DragController;
-class KeyboardController;
+class Form1;
 
 // Keeps a carried sun in the player's hand until a drop or a deliberate put-back, however it is
 // carried: dragged with the mouse or a finger, with two clicks or taps, or with the arrow keys.
@@ -27,32 +25,28 @@ class KeyboardController;
 //
 // The window that matters is the top-level one the game's window sits in (its own, or a
 // classroom's kiosk), looked up at each event, as the game's window may be taken in after this
-// starts.
+// starts. Only the application sees these events early enough: a press of another button before
+// it gives a control the focus or asks for a context menu, a key before the shortcuts are looked
+// up for it, and the left press that shows a release was lost, on whichever control it lands.
 class CarryGuard : public QObject {
     Q_OBJECT
 
 public:
-    // Watches every event on its way to `form`'s top-level window and its controls. Must not
-    // outlive the game the controllers play: it puts a sun back as the window hides. Once either
-    // controller is gone (the window being taken down) nothing is carried any more.
-    CarryGuard(QWidget& form, QWidget& dial, DragController& drag, KeyboardController& keys);
+    // Watches every event on its way to `form`'s top-level window and its controls, and asks
+    // `form`'s carry; lives no longer than `form`.
+    explicit CarryGuard(Form1& form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool carrying() const;
-    bool heldByButton() const;
     bool inWindow(const QObject* receiver) const;
     bool takesAway(const QObject* watched, const QEvent* event) const;
     bool keeps(QEvent* event);
     static bool opensMenu(const QKeyEvent& key);
     void putBack();
 
-    QWidget& form_;
-    QWidget& dial_;
-    QPointer<DragController> drag_;
-    QPointer<KeyboardController> keys_;
+    Form1& form_;
 };
 
 }  // namespace quartigiro

@@ -1,22 +1,19 @@
 #include "FocusRound.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 #include <utility>
 
 namespace quartigiro {
 
-FocusRound::FocusRound(QWidget& window, QWidget& dial, std::vector<QWidget*> round, GameHost& host)
-    : QObject(&window), window_(window), dial_(dial), round_(std::move(round)), game_(host.game()) {
+FocusRound::FocusRound(QWidget& window, QWidget& dial, std::vector<QWidget*> round,
+                       const Game& game)
+    : QObject(&window), window_(window), dial_(dial), round_(std::move(round)), game_(game) {
     QWidget* previous = &dial_;
     for (QWidget* control : round_) {
         QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    window_.installEventFilter(this);
-    connect(&host, &GameHost::changed, this, &FocusRound::offerDial);
-    connect(&host, &GameHost::told, this, &FocusRound::follow);
     offerDial();
     holdKeys();
 }
@@ -25,25 +22,16 @@ void FocusRound::holdKeys() {
     window_.setFocus(Qt::OtherFocusReason);
 }
 
-bool FocusRound::eventFilter(QObject* watched, QEvent* event) {
-    // Tab and Shift+Tab while the window itself holds the keys start the round at its ends, as
-    // they would from the dial.
-    if (watched == &window_ && event->type() == QEvent::KeyPress &&
-        QApplication::focusWidget() == &window_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Shift+Tab may come as Backtab or as Tab with Shift held, as Qt takes both.
-        const bool backwards = key->key() == Qt::Key_Backtab ||
-                               (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
-        if (backwards) {
-            lastShown()->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_Tab) {
-            round_.front()->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+bool FocusRound::startFromWindow(bool next) {
+    if (QApplication::focusWidget() != &window_) {
+        return false;
     }
-    return QObject::eventFilter(watched, event);
+    if (next) {
+        round_.front()->setFocus(Qt::TabFocusReason);
+    } else {
+        lastShown()->setFocus(Qt::BacktabFocusReason);
+    }
+    return true;
 }
 
 QWidget* FocusRound::lastShown() const {

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <vector>
 
-#include "GameHost.h"
+#include "Game.h"
 
 class QWidget;
 
@@ -21,18 +21,20 @@ class FocusRound : public QObject {
 public:
     // `round`: the controls after the dial, in the order Tab takes them; a hidden one (in a kiosk,
     // ESCI and the link) is passed over. All must outlive the round.
-    FocusRound(QWidget& window, QWidget& dial, std::vector<QWidget*> round, GameHost& host);
+    FocusRound(QWidget& window, QWidget& dial, std::vector<QWidget*> round, const Game& game);
 
     // The window holds the keys again, as at start-up.
     void holdKeys();
+    // Tab (`next`) or Shift+Tab while the window itself holds the keys: the round starts at its
+    // ends, as it would from the dial. False when the keys are elsewhere, to go round as usual.
+    bool startFromWindow(bool next);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    // After every play: the dial is in the round only while a question is open.
     void offerDial();
+    // After every play, once it was told: a new question gives the dial the keys.
     void follow(Outcome outcome);
 
+private:
     QWidget* lastShown() const;
 
     QWidget& window_;

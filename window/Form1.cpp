@@ -2,10 +2,11 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "AccessibleNames.h"
 #include "Announcer.h"
@@ -129,32 +130,22 @@ PictureWidget* makePicture(const char* name, Artwork artwork, QRect place, QWidg
 }  // namespace
 
 Form1::Form1(RandomSource& random, const QString& webAddress, QWidget* parent)
-    : QWidget(parent, kWindowFlags), host_(random) {
+    : QWidget(parent, kWindowFlags), game_(random) {
     setUpWindow();
     createControls(DesignFonts{});
     showTexts();
-    // Each of these hears the game in the order it is made. Told of a new question, the input
-    // forgets a sun carried by the keys, the announcer tells the question, and then the focus
-    // goes to the dial, which a screen reader reads out with the question. Told of a change,
-    // the dial leaves the round of Tab before it shows the change, and the counters are named
-    // once they show their numbers.
-    input_ = new Form1Input(*this);
-    announcer_ = new Announcer(host_, *controls_.Picture1);
-    focusRound_ = new FocusRound(
-        *this, *controls_.Picture1,
-        {controls_.Command1, controls_.Command2, controls_.Command3, controls_.lblSito}, host_);
-    connect(&host_, &GameHost::changed, this, &Form1::showModel);
-    new AccessibleNames(controls_, host_);
+    createFollowers();
     loadGame(webAddress);
     sizeAndPlace();
 }
 
 Form1::~Form1() {
-    // The dial's controllers may still play as the dial goes (a carried sun is put back as it
-    // loses the focus), and the game they play is a member, gone before the child widgets are:
-    // the dial goes first, while the game is here, and nothing is told of it.
-    const QSignalBlocker quiet(host_);
-    delete controls_.Picture1;
+    // The controls may still play as they go (a carried sun is put back as the dial loses the
+    // focus), and the game and the carry are members, gone before the controls are: from here on
+    // nothing is played, and the input, which watches every event of the application, goes first.
+    takenDown_ = true;
+    delete input_;
+    input_ = nullptr;
 }
 
 void Form1::setUpWindow() {
@@ -177,7 +168,7 @@ void Form1::createControls(const DesignFonts& fonts) {
     Form1Controls& c = controls_;
     createScoreboard(fonts);
     createLinkAndHelp(fonts);
-    c.Picture1 = new DialWidget(game(), this);
+    c.Picture1 = new DialWidget(carry_, this);
     c.Picture1->setObjectName(QStringLiteral("Picture1"));
     c.Picture1->move(place::kPicture1);
     createInstructionFrame(fonts);
@@ -238,6 +229,17 @@ void Form1::createInstructionFrame(const DesignFonts& fonts) {
                             fonts.largeBold, c.Frame1);
 }
 
+// What follows the game: the input turns the player's events into its operations, and the rest
+// show and tell what each came to (react()).
+void Form1::createFollowers() {
+    const Form1Controls& c = controls_;
+    input_ = new Form1Input(*this);
+    announcer_ = new Announcer(game_, *c.Picture1, this);
+    focusRound_ =
+        new FocusRound(*this, *c.Picture1, {c.Command1, c.Command2, c.Command3, c.lblSito}, game_);
+    names_ = new AccessibleNames(c, game_, this);
+}
+
 // Every text of the window, in the language in use.
 void Form1::showTexts() {
     const Form1Controls& c = controls_;
@@ -259,12 +261,13 @@ void Form1::showTexts() {
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         showTexts();
+        names_->nameControls();
     }
     QWidget::changeEvent(event);
 }
 
 void Form1::loadGame(const QString& webAddress) {
-    host_.play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });
+    play([&webAddress](Game& game) { game.load(kHelpText, webAddress.toStdString()); });
 }
 
 void Form1::sizeAndPlace() {
@@ -274,6 +277,20 @@ void Form1::sizeAndPlace() {
     // The game opens on the desktop's main screen, in the middle of it.
     setScreen(QGuiApplication::primaryScreen());
     settleOnDesktop(*this);
+}
+
+// What follows every play, in this order. The pointer and the mouse follow the carry first. The
+// dial leaves the round of Tab before it shows the change; the window then shows the model; the
+// counters are named once they show their numbers; the announcer tells what the play came to
+// (the dial's description, the sound, the voice); and only then does a new question give the dial
+// the keys, so that a screen reader reads it out with the question as its description.
+void Form1::react(Outcome outcome) {
+    input_->follow();
+    focusRound_->offerDial();
+    showModel();
+    names_->nameCounters();
+    announcer_->tell(outcome);
+    focusRound_->follow(outcome);
 }
 
 void Form1::showModel() {
@@ -303,6 +320,28 @@ void Form1::placeCounters() {
     // the scoreboard.
     fitToText(controls_.lblTenta, place::kLblTenta, Anchor::Centre);
     fitToText(controls_.lblPunti, place::kLblPunti, Anchor::Centre);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    input_->press(*event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    input_->move(*event);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    input_->release(*event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (!input_->key(*event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool Form1::focusNextPrevChild(bool next) {
+    return focusRound_->startFromWindow(next) || QWidget::focusNextPrevChild(next);
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {

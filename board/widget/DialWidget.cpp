@@ -53,8 +53,8 @@ QRegion focusMarkRegion() {
 
 }  // namespace
 
-DialWidget::DialWidget(const Game& game, QWidget* parent)
-    : QWidget(parent), game_(game), model_(game.elementi()), shown_(model_) {
+DialWidget::DialWidget(const Carry& carry, QWidget* parent)
+    : QWidget(parent), carry_(carry), model_(carry.game().elementi()), shown_(model_) {
     installAccessible<DialWidget, DialAccessible>();
     setFixedSize(dial::kWidth, dial::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,39 +89,19 @@ void DialWidget::refresh() {
     changed(shown_.lnLunga, model_.lnLunga);
     changed(shown_.lnDopo, model_.lnDopo);
     shown_ = model_;
+    const std::optional<int> stepped = carry_.steppedTo();
+    if (stepped != steppedShown_) {
+        for (const std::optional<int> k : {steppedShown_, stepped}) {
+            if (k) {
+                dirty += toWidget(rectOf(model_.Image1[*k]));
+            }
+        }
+        steppedShown_ = stepped;
+    }
     if (!dirty.isEmpty()) {
         update(dirty);
     }
-    followSun();
-}
-
-void DialWidget::setCarriedSun(std::optional<int> position) {
-    if (position == carriedSun_) {
-        return;
-    }
-    for (const std::optional<int> k : {carriedSun_, position}) {
-        if (k) {
-            update(toWidget(rectOf(model_.Image1[*k])));
-        }
-    }
-    carriedSun_ = position;
-    followSun();
-}
-
-std::optional<int> DialWidget::sunPosition() const {
-    if (carriedSun_) {
-        return carriedSun_;
-    }
-    if (!game_.questionOpen()) {
-        return std::nullopt;
-    }
-    const int start = game_.stato().partenza;
-    for (int k = 0; k < kPositions; ++k) {
-        if (k != start && model_.Image1[k].visible) {
-            return k;
-        }
-    }
-    return start;
+    tellValue();
 }
 
 QString DialWidget::description() const {
@@ -146,11 +126,18 @@ void DialWidget::describe(const QString& keys, const QString& sentence) {
     }
 }
 
-void DialWidget::followSun() {
+void DialWidget::tellValue() {
     const std::optional<int> position = sunPosition();
-    if (position != sunShown_) {
-        sunShown_ = position;
-        emit sunMoved();
+    if (position == valueShown_) {
+        return;
+    }
+    valueShown_ = position;
+    // Unfocused, the value is read out with the rest of the dial as it takes the focus; an event
+    // now would have it said a second time right after.
+    if (hasFocus()) {
+        QAccessibleValueChangeEvent event(this,
+                                          position ? QVariant(numeralAt(*position)) : QVariant());
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -213,10 +200,10 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     }
     drawPicture(model_.Image2, cloud_);
     drawPicture(model_.Image3, sun_);
-    if (carriedSun_) {
-        DialPicture carried = model_.Image1[*carriedSun_];
-        carried.visible = true;
-        drawPicture(carried, sun_);
+    if (steppedShown_) {
+        DialPicture stepped = model_.Image1[*steppedShown_];
+        stepped.visible = true;
+        drawPicture(stepped, sun_);
     }
     if (showsFocusMark(*this)) {
         paintFocusMark(painter);

@@ -26,8 +26,6 @@ public:
     void forget();
 
 private:
-    void tellValue();
-
     DialWidget* dial_;
     SpokenNotice* notice_;
 };

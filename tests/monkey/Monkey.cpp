@@ -17,10 +17,10 @@
 #include "DialGeometry.h"
 #include "Draw.h"
 #include "Form1.h"
+#include "Form1Input.h"
 #include "LinkWidget.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
-#include "WindowSurfaces.h"
 
 namespace quartigiro::monkey {
 
@@ -89,7 +89,7 @@ void Monkey::drag(QPoint from, const std::vector<QPoint>& path) {
 
 Monkey::Spot Monkey::spotAt(QPoint p) const {
     using Place = Spot::Place;
-    const Surface surface = surfaceAt(form_, p);
+    const Surface surface = form_.input().surfaceAt(p);
     if (!form_.rect().contains(p)) {
         return {Place::Outside, surface, nullptr};
     }

@@ -45,7 +45,7 @@ TEST_F(TwoClickCarryTest, WithTwoClicksOffAClickOnTheSunChangesNothingAsBefore) 
 TEST_F(TwoClickCarryTest, AfterTheFirstClickTheSunAndTheGreenHandFollowThePointerWithNoButton) {
     clickAt(kStartSun);
     ASSERT_TRUE(carrying());
-    EXPECT_EQ(QWidget::mouseGrabber(), control("Picture1")) << "the dial holds the mouse";
+    EXPECT_EQ(QWidget::mouseGrabber(), &form) << "the window holds the mouse";
 
     moveTo(kBareDial);
     EXPECT_FALSE(e().Image1[2].visible);
@@ -121,7 +121,7 @@ TEST_F(TwoClickCarryTest, NoMenuOpensWhileTheSunIsCarried) {
     askForTheMenu();
     EXPECT_EQ(menusAsked, 0);
     EXPECT_TRUE(carrying());
-    EXPECT_EQ(QWidget::mouseGrabber(), dial);
+    EXPECT_EQ(QWidget::mouseGrabber(), &form);
 
     clickAt(kNumeral5);
     EXPECT_EQ(stato().punti, 1);
