@@ -279,10 +279,10 @@ void Form1::sizeAndPlace() {
     settleOnDesktop(*this);
 }
 
-// What follows every play, in this order. The pointer and the mouse follow the carry first. The
-// dial leaves the round of Tab before it shows the change; the window then shows the model; the
-// counters are named once they show their numbers; the announcer tells what the play came to
-// (the dial's description, the sound, the voice); and only then does a new question give the dial
+// What follows every play, in this order: the pointer and the mouse follow the carry; the dial
+// leaves the round of Tab before it shows the change; the window shows the model and the counters
+// are named for it; then the announcer tells what the play came to (the dial's description, the
+// sound, the voice), once the player can see it; and only then does a new question give the dial
 // the keys, so that a screen reader reads it out with the question as its description.
 void Form1::react(Outcome outcome) {
     input_->follow();
