@@ -8,7 +8,6 @@
 
 #include "ClockSeededRandom.h"
 #include "CommandLine.h"
-#include "GameWindow.h"
 #include "KioskScale.h"
 #include "Language.h"
 #include "SessionBus.h"
@@ -16,6 +15,7 @@
 #include "SingleInstance.h"
 #include "StartUpFailure.h"
 #include "Translation.h"
+#include "WindowHost.h"
 
 namespace quartigiro {
 
@@ -153,7 +153,6 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // starts with.
     Settings settings;
     applyForThisRun(asked, settings);
-    settings.setLanguageForThisRun(language.code);
     if (settings.isOn(Choice::Kiosk)) {
         scaleForKiosk(argc, argv, Form1::kClientSize);
     }
@@ -186,16 +185,16 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     // Lets Wayland docks match the window to its menu entry.
     QGuiApplication::setDesktopFileName(appId);
     ClockSeededRandom random(systemClockTicks, startUpEntropy());
-    GameWindow game(random, settings, hooks.soundModules);
-    instance.setWindow(game.topLevel());
+    WindowHost host(random, settings, hooks.soundModules);
+    instance.setWindow(host.topLevel());
     if (hooks.beforeShow) {
-        hooks.beforeShow(game.form());
+        hooks.beforeShow(host.form());
     }
-    game.topLevel().show();
+    host.topLevel().show();
 
     // Play, until ESCI, the window's close or a grown-up's chord in a kiosk.
     const int status = QApplication::exec();
-    if (!game.end()) {
+    if (!host.end()) {
         // A thread is stuck in a hung sound or speech server.
         endNow(status);
     }

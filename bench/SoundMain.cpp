@@ -12,8 +12,8 @@
 #include <string>
 
 #include "Form1.h"
-#include "GameWindow.h"
 #include "Settings.h"
+#include "WindowHost.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     FixedRandom random;
     quartigiro::Settings settings;
-    quartigiro::GameWindow game(random, settings, QString());
+    quartigiro::WindowHost game(random, settings, QString());
     quartigiro::Form1& form = game.form();
     form.show();
     form.activateWindow();

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "Language.h"
-
 namespace quartigiro {
 
 namespace {
@@ -24,7 +22,7 @@ void tell(const QString& line) {
 Settings::Settings(QObject* parent) : Settings(SettingsPaths::forThisUser(), parent) {}
 
 Settings::Settings(SettingsPaths paths, QObject* parent)
-    : QObject(parent), paths_(std::move(paths)), language_(QString::fromLatin1(kDesignLanguage)) {
+    : QObject(parent), paths_(std::move(paths)) {
     readFiles();
 }
 
@@ -59,17 +57,9 @@ void Settings::setForThisRun(Choice choice, bool on) {
     use(choice, on);
 }
 
-void Settings::setLanguageForThisRun(const QString& code) {
-    if (code == language_) {
-        return;
-    }
-    language_ = code;
-    emit languageChanged(code);
-}
-
 void Settings::chooseLanguage(const QString& code) {
-    setLanguageForThisRun(code);
     tell(writeLanguage(paths_.user, code));
+    emit languageChanged(code);
 }
 
 QString Settings::savedLanguage(const SettingsPaths& paths) {

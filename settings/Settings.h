@@ -33,11 +33,8 @@ public:
     // The command line's: used now, never saved.
     void setForThisRun(Choice choice, bool on);
 
-    // The language this run plays in (Language.h), as the start-up chose it; the design's until
-    // it does.
-    QString language() const { return language_; }
-    void setLanguageForThisRun(const QString& code);
-    // A grown-up's choice of language: used now and saved in the user's file.
+    // A grown-up's choice of language: saved in the user's file, and told (languageChanged) to
+    // what plays in it. The language in use is Translation's to hold.
     void chooseLanguage(const QString& code);
     // The language the files ask for, the user's over the school's, as written; empty where
     // none does. Read on its own, saying nothing of the files, before the language of what the
@@ -54,7 +51,6 @@ private:
 
     SettingsPaths paths_;
     std::array<bool, kChoices.size()> on_{};
-    QString language_;
 };
 
 }  // namespace quartigiro

@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <utility>
 
+#include "Translation.h"
 #include "Worker.h"
 
 namespace quartigiro {
 
-SoundAndVoice::SoundAndVoice(QString modules, bool soundsOn, bool voiceOn)
+SoundAndVoice::SoundAndVoice(QString modules, bool soundsOn, bool voiceOn, VoiceFound found)
     : modules_(modules.isEmpty() ? QCoreApplication::applicationDirPath() +
                                        QStringLiteral("/" SOUND_MODULES_FROM_PROGRAM)
-                                 : std::move(modules)) {
+                                 : std::move(modules)),
+      found_(std::move(found)) {
     set(sounds_, soundsOn);
     set(voice_, voiceOn);
 }
@@ -33,12 +35,11 @@ void SoundAndVoice::set(Side& side, bool on) {
     if (ended_) {
         return;
     }
-    side.on = on;
     if (on && side.worker == nullptr && !side.unavailable) {
         side.worker = load(side);
         side.unavailable = side.worker == nullptr;
         if (side.worker != nullptr) {
-            side.worker->setLanguage(language_, found_);
+            side.worker->setLanguage(Translation::code(), found_);
         }
     }
     if (side.worker != nullptr) {
@@ -60,24 +61,22 @@ Worker* SoundAndVoice::load(const Side& side) const {
     return start();
 }
 
+// A worker that is off does nothing with what it is given.
 void SoundAndVoice::play(Cue cue) {
-    if (sounds_.on && sounds_.worker != nullptr) {
+    if (sounds_.worker != nullptr) {
         sounds_.worker->play(cue);
     }
 }
 
 void SoundAndVoice::say(const QString& sentence) {
-    if (voice_.on && voice_.worker != nullptr) {
+    if (voice_.worker != nullptr) {
         voice_.worker->say(sentence);
     }
 }
 
-void SoundAndVoice::setLanguage(const QString& code,
-                                std::function<void(const QString&, bool)> found) {
-    language_ = code;
-    found_ = std::move(found);
+void SoundAndVoice::followLanguage() {
     if (voice_.worker != nullptr) {
-        voice_.worker->setLanguage(language_, found_);
+        voice_.worker->setLanguage(Translation::code(), found_);
     }
 }
 

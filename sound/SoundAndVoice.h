@@ -17,10 +17,14 @@ class Worker;
 // do. Where a module cannot be loaded its side is silent, said in one line on stderr.
 class SoundAndVoice {
 public:
+    // Whether the speech service has a voice for the language `code`: told on the voice's own
+    // thread, each time the voice is switched on and for each language followed while it is on.
+    using VoiceFound = std::function<void(const QString& code, bool has)>;
+
     // `modules`: the folder the modules lie in; empty for the one installed beside the program
     // (SOUND_MODULES_FROM_PROGRAM, the same in the build tree). Needs the QCoreApplication.
-    // Starts what is on.
-    SoundAndVoice(QString modules, bool soundsOn, bool voiceOn);
+    // Starts what is on. The voice speaks the language in use (Translation).
+    SoundAndVoice(QString modules, bool soundsOn, bool voiceOn, VoiceFound found);
     ~SoundAndVoice();
     SoundAndVoice(const SoundAndVoice&) = delete;
     SoundAndVoice& operator=(const SoundAndVoice&) = delete;
@@ -31,20 +35,19 @@ public:
     void play(Cue cue);
     // Says `sentence` if the voice is on, cutting off the one being said.
     void say(const QString& sentence);
-    // The language of the sentences from the next say() on (Language.h's code): the voice speaks
-    // only with a voice of it. Whether the speech service has one is told to `found`, on the
-    // voice's own thread, each time the voice is switched on and for each language set while on.
-    void setLanguage(const QString& code, std::function<void(const QString& code, bool has)> found);
+    // The language in use changed: the voice speaks it from the next say() on, only with a voice
+    // of it.
+    void followLanguage();
     // Ends the workers, waiting a little for each; nothing is heard after it. False when one is
     // stuck in a call to a hung server and goes on running: the process must then end without
     // destroying Qt's and the libraries' globals, which that thread may still be using.
     bool end();
 
 private:
+    // Each side's worker knows whether it is on; this knows whether it is loaded.
     struct Side {
         const char* module;  // its file in the folder of modules
         const char* silent;  // the line on stderr when the module cannot be loaded, to translate
-        bool on = false;
         bool unavailable = false;
         Worker* worker = nullptr;
     };
@@ -53,12 +56,11 @@ private:
     Worker* load(const Side& side) const;
 
     QString modules_;
-    QString language_ = QStringLiteral("it");
-    std::function<void(const QString&, bool)> found_;
+    VoiceFound found_;
     Side sounds_{"quartigiro-sound.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente suoni (%2)"),
-                 false, false, nullptr};
+                 false, nullptr};
     Side voice_{"quartigiro-voice.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente voce (%2)"),
-                false, false, nullptr};
+                false, nullptr};
     bool ended_ = false;
 };
 

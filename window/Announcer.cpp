@@ -1,85 +1,96 @@
 #include "Announcer.h"
 
+#include <QtGlobal>
+
 #include "DialWidget.h"
-#include "Narrator.h"
-#include "SpokenText.h"
+#include "Notification.h"
 #include "Translation.h"
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessible>
+#endif
 
 namespace quartigiro {
 
+namespace {
+
+// "sul 5", but "sull'1", "sull'8", "sull'11": uno, otto and undici begin with a vowel. Other
+// languages say both alike, or as their own grammar asks.
+QString onNumeral(int position) {
+    const int numeral = numeralAt(position);
+    const bool vowel = numeral == 1 || numeral == 8 || numeral == 11;
+    return (vowel ? translated("SpokenText", "sull'%1") : translated("SpokenText", "sul %1"))
+        .arg(numeral);
+}
+
+Cue cueFor(Outcome outcome) {
+    return outcome == Outcome::Right   ? Cue::Right
+           : outcome == Outcome::Wrong ? Cue::Wrong
+                                       : Cue::PutBack;
+}
+
+}  // namespace
+
 Announcer::Announcer(const Game& game, DialWidget& dial, QObject* parent)
-    : QObject(parent),
-      game_(game),
-      narrator_(new Narrator(&dial)),
-      language_(Translation::code()) {}
+    : QObject(parent), game_(game), dial_(dial) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    notification_ = new Notification(&dial_);
+#endif
+}
 
 Announcer::~Announcer() = default;
 
-void Announcer::startSounds(const QString& soundModules) {
-    if (output_ == nullptr) {
-        output_ = std::make_unique<SoundAndVoice>(soundModules, false, false);
-        setLanguage(language_);
-        output_->setSoundsOn(soundsOn_);
-        output_->setVoiceOn(voiceOn_);
+// Made from the game's state as it is right after `outcome`: what a move came to is the game's own
+// judgement, and nothing here judges it again.
+QString Announcer::sentenceFor(Outcome outcome) const {
+    const StatoGioco& stato = game_.stato();
+    const QString score = QString::number(stato.punti);
+    switch (outcome) {
+        case Outcome::Question:
+            return (stato.senso == 1
+                        ? translated("SpokenText",
+                                     "Il sole è %1. Giralo di un quarto di giro in senso orario.")
+                        : translated("SpokenText",
+                                     "Il sole è %1. Giralo di un quarto di giro in senso "
+                                     "antiorario."))
+                .arg(onNumeral(stato.partenza));
+        case Outcome::Right:
+            return translated("SpokenText", "Giusto! Punteggio %1.").arg(score);
+        case Outcome::Wrong:
+            return translated("SpokenText", "Sbagliato. Punteggio %1.").arg(score);
+        case Outcome::PutBack:
+            return translated("SpokenText", "Il sole è tornato %1.").arg(onNumeral(stato.partenza));
+        case Outcome::Nothing:
+        case Outcome::NewGame:
+            break;
     }
-}
-
-void Announcer::setLanguage(const QString& code) {
-    language_ = code;
-    if (output_ == nullptr) {
-        return;
-    }
-    // Told on the voice's thread; heard here only while it is still the language in use.
-    output_->setLanguage(code, [this](const QString& asked, bool has) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, asked, has] {
-                if (asked == language_) {
-                    emit voiceFound(has);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void Announcer::setSoundsOn(bool on) {
-    soundsOn_ = on;
-    if (output_ != nullptr) {
-        output_->setSoundsOn(on);
-    }
-}
-
-void Announcer::setVoiceOn(bool on) {
-    voiceOn_ = on;
-    if (output_ != nullptr) {
-        output_->setVoiceOn(on);
-    }
-}
-
-bool Announcer::end() {
-    return output_ == nullptr || output_->end();
+    return {};
 }
 
 void Announcer::tell(Outcome outcome) {
-    const QString sentence = sentenceFor(outcome, game_);
+    if (outcome == Outcome::Nothing) {
+        return;
+    }
+    const QString sentence = sentenceFor(outcome);
+    const bool heardAsDescription = sentence != dial_.description() && dial_.hasFocus();
+    described_ = outcome;
+    dial_.setLastSentence(sentence);
     switch (outcome) {
         case Outcome::Nothing:
-            return;
         case Outcome::NewGame:
-            narrator_->forget();
+            // Nothing to say: the dial's description is its keys again.
+            sayNothingAside();
             return;
         case Outcome::Question:
             // Heard as the dial takes the focus with it as its description.
-            narrator_->say(sentence, false);
+            sayNothingAside();
             break;
         case Outcome::Right:
         case Outcome::Wrong:
         case Outcome::PutBack:
-            narrator_->say(sentence, true);
+            sayAside(sentence, heardAsDescription);
             if (output_ != nullptr) {
-                output_->play(outcome == Outcome::Right   ? Cue::Right
-                              : outcome == Outcome::Wrong ? Cue::Wrong
-                                                          : Cue::PutBack);
+                output_->play(cueFor(outcome));
             }
             break;
     }
@@ -87,6 +98,65 @@ void Announcer::tell(Outcome outcome) {
         output_->say(sentence);
     }
     emit told(outcome, sentence);
+}
+
+void Announcer::sayAside(const QString& sentence, bool heardAsDescription) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!heardAsDescription) {
+        QAccessibleAnnouncementEvent event(&dial_, sentence);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
+    Q_UNUSED(heardAsDescription);
+    notification_->appear(sentence);
+#endif
+}
+
+void Announcer::sayNothingAside() {
+    if (notification_ != nullptr) {
+        notification_->hide();
+    }
+}
+
+void Announcer::followLanguage() {
+    dial_.setLastSentence(sentenceFor(described_));
+    if (output_ != nullptr) {
+        output_->followLanguage();
+    }
+}
+
+void Announcer::startSounds(const QString& soundModules, bool soundsOn, bool voiceOn) {
+    if (output_ != nullptr) {
+        return;
+    }
+    // Told on the voice's thread; heard here only while it is still the language in use.
+    output_ = std::make_unique<SoundAndVoice>(soundModules, soundsOn, voiceOn,
+                                              [this](const QString& asked, bool has) {
+                                                  QMetaObject::invokeMethod(
+                                                      this,
+                                                      [this, asked, has] {
+                                                          if (asked == Translation::code()) {
+                                                              emit voiceFound(has);
+                                                          }
+                                                      },
+                                                      Qt::QueuedConnection);
+                                              });
+}
+
+void Announcer::setSoundsOn(bool on) {
+    if (output_ != nullptr) {
+        output_->setSoundsOn(on);
+    }
+}
+
+void Announcer::setVoiceOn(bool on) {
+    if (output_ != nullptr) {
+        output_->setVoiceOn(on);
+    }
+}
+
+bool Announcer::end() {
+    return output_ == nullptr || output_->end();
 }
 
 }  // namespace quartigiro

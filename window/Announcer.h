@@ -10,12 +10,21 @@
 namespace quartigiro {
 
 class DialWidget;
-class Narrator;
+class Notification;
 
-// The one place that tells the player what the game said an operation came to:
-// the sentence a screen reader hears, which also becomes the dial's description (Narrator), and,
-// besides a screen reader, a sound after each drop and the game's own voice saying the same
-// sentence. A new way to play gets all of it by playing through the window.
+// Tells the player what each play came to, the one place that does, from the outcome the game
+// gave it and the game's state right after:
+// - the sentence, in the language in use and a young child's words: the question after GIOCA ("Il
+//   sole è sul 5. Giralo di un quarto di giro in senso orario."), right or wrong with the score
+//   after a drop on a numeral ("Giusto! Punteggio 1.", "Sbagliato. Punteggio 0."), where the sun
+//   is after a put-back ("Il sole è tornato sul 5."); none for a move or a new game;
+// - the sentence as the dial's description, which a screen reader reads with the dial; a sentence
+//   that nothing focused reads out by itself (the outcome of a drop, a put-back) is said aside as
+//   well, as Qt's AT-SPI bridge allows: from Qt 6.8 a new description of the focused dial is sent
+//   with its text and read, and anything else is an announcement; before, a notification appears;
+// - besides a screen reader, a sound after each drop and the game's own voice saying the sentence.
+// A new way to play gets all of it by playing through the window. The numeral a carried sun
+// reaches is no sentence: it is heard as the dial's value (DialWidget).
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -26,16 +35,16 @@ public:
 
     // After every play: what it came to, told.
     void tell(Outcome outcome);
+    // The language in use changed (Translation): the dial's description is said again in it, and
+    // the voice speaks it from the next sentence on.
+    void followLanguage();
 
-    // Starts the sounds and the voice that are on, now, from the modules in the folder
+    // Starts the sounds and the voice, each if it is on, from the modules in the folder
     // `soundModules` (empty: the one beside the program, SoundAndVoice). Until then the game is
     // silent but for a screen reader.
-    void startSounds(const QString& soundModules);
+    void startSounds(const QString& soundModules, bool soundsOn, bool voiceOn);
     void setSoundsOn(bool on);
     void setVoiceOn(bool on);
-    // The language the sentences are told in from now on, which the voice speaks with a voice of
-    // its own (Translation.h's code; the one in use when the announcer was made until then).
-    void setLanguage(const QString& code);
     // Ends the sound and speech threads; false if one is stuck for good (SoundAndVoice::end()).
     bool end();
 
@@ -48,12 +57,16 @@ signals:
     void voiceFound(bool has);
 
 private:
+    QString sentenceFor(Outcome outcome) const;
+    void sayAside(const QString& sentence, bool heardAsDescription);
+    void sayNothingAside();
+
     const Game& game_;
-    Narrator* narrator_;
+    DialWidget& dial_;
+    Notification* notification_ = nullptr;
     std::unique_ptr<SoundAndVoice> output_;
-    bool soundsOn_ = false;
-    bool voiceOn_ = false;
-    QString language_;
+    // What the dial's description last told, to be told again in a new language.
+    Outcome described_ = Outcome::Nothing;
 };
 
 }  // namespace quartigiro

@@ -262,6 +262,7 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         showTexts();
         names_->nameControls();
+        announcer_->followLanguage();
     }
     QWidget::changeEvent(event);
 }

@@ -61,7 +61,7 @@ void SettingsMenu::addLanguages() {
         const QString code = QLatin1String(language.code);
         QAction* item = languages_->addAction(QString::fromUtf8(language.name));
         item->setCheckable(true);
-        item->setChecked(code == settings_.language());
+        item->setChecked(code == Translation::code());
         item->setData(code);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, code] { settings_.chooseLanguage(code); });

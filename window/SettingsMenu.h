@@ -16,7 +16,7 @@ class Settings;
 // The grown-ups' choices, on the window's context menu: the right mouse button anywhere on it,
 // or the Menu key or Shift+F10 from the keyboard. One checkable item per choice, and a submenu of
 // the languages, each named in itself; a screen reader reads each with its state. The menu shows
-// and records the choices; what follows from them is the game's (GameWindow). Its words are in
+// and records the choices; what follows from them is the game's (WindowHost). Its words are in
 // the language in use, and follow it. The window's design does not change.
 class SettingsMenu : public QObject {
     Q_OBJECT

@@ -18,7 +18,7 @@ TEST(SoundAndVoiceTest, LoadsNothingForWhatIsOffAndOnlyItsOwnLibraryForEachSideS
     // No sound server and no speech service to reach: the workers stay silent.
     qputenv("PULSE_SERVER", "unix:/nonexistent/quartigiro-test");
     qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/quartigiro-test");
-    SoundAndVoice output(QStringLiteral(SOUND_MODULES), false, false);
+    SoundAndVoice output(QStringLiteral(SOUND_MODULES), false, false, {});
     output.play(Cue::Right);
     output.say(QStringLiteral("Giusto!"));
     for (const char* library :

@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "Announcer.h"
-#include "SpokenNotice.h"
+#include "Notification.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -27,7 +27,7 @@ public:
     explicit Listener(QWidget* dial) : dial_(dial) {
         self_ = this;
         QAccessible::installUpdateHandler(&Listener::update);
-        if (auto* notice = dial->findChild<SpokenNotice*>()) {
+        if (auto* notice = dial->findChild<Notification*>()) {
             notice->installEventFilter(this);
         }
     }

@@ -1,7 +1,9 @@
-// The language picked from the grown-ups' menu while the game runs: the window's texts change at
-// once, and Italian again gives back the design's window to the pixel.
+// The language picked from the grown-ups' menu while the game runs: the window's texts and what a
+// screen reader reads change at once, and Italian again gives back the design's window to the
+// pixel.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -11,12 +13,13 @@
 #include <QTest>
 
 #include "CaptionFrame.h"
-#include "GameWindow.h"
+#include "DialWidget.h"
 #include "Language.h"
 #include "PictureWidget.h"
 #include "ScriptedRandom.h"
 #include "Settings.h"
 #include "Translation.h"
+#include "WindowHost.h"
 
 namespace quartigiro::testing {
 namespace {
@@ -48,7 +51,7 @@ protected:
         file.close();
         settings_ = std::make_unique<Settings>(
             SettingsPaths{folder_.filePath(QStringLiteral("user.conf")), {}});
-        game_ = std::make_unique<GameWindow>(random_, *settings_, folder_.path());
+        game_ = std::make_unique<WindowHost>(random_, *settings_, folder_.path());
         game_->topLevel().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&game_->topLevel()));
     }
@@ -60,6 +63,16 @@ protected:
     }
 
     Form1& form() { return game_->form(); }
+
+    // What a screen reader reads of the dial and the counters.
+    static QStringList readOut(const Form1& form) {
+        const Form1Controls& c = form.controls();
+        const auto text = [](QWidget* widget, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(widget)->text(t);
+        };
+        return {text(c.Picture1, QAccessible::Name), text(c.Picture1, QAccessible::Description),
+                text(c.lblTenta, QAccessible::Name), text(c.lblPunti, QAccessible::Name)};
+    }
 
     // Picks the language named `name` from the menu's Lingua submenu.
     void pick(const QString& name) {
@@ -77,7 +90,7 @@ protected:
     QTemporaryDir folder_;
     ScriptedRandom random_;
     std::unique_ptr<Settings> settings_;
-    std::unique_ptr<GameWindow> game_;
+    std::unique_ptr<WindowHost> game_;
 };
 
 TEST_F(SwitchingTheLanguage, ChangesTheWindowsTextsAtOnceAndItalianGivesBackTheDesign) {
@@ -100,6 +113,26 @@ TEST_F(SwitchingTheLanguage, ChangesTheWindowsTextsAtOnceAndItalianGivesBackTheD
     EXPECT_EQ(textsOf(form()), italian);
     EXPECT_EQ(languages->title(), QStringLiteral("Lingua"));
     EXPECT_TRUE(form().grab().toImage() == design) << "the Italian window is not the design's";
+}
+
+TEST_F(SwitchingTheLanguage, AScreenReaderReadsTheNewLanguageAtOnceAsAGameStartedInItWould) {
+    random_.pushQuestion(1, 2);
+    form().play([](Carry& carry) { return carry.gioca(15); });
+    const QStringList italian = readOut(form());
+    QPushButton* gioca = form().controls().Command1;
+
+    pick(QStringLiteral("English"));
+    ASSERT_TRUE(QTest::qWaitFor([gioca] { return gioca->text() == QLatin1String("PLAY"); }));
+    ScriptedRandom sameQuestion;
+    sameQuestion.pushQuestion(1, 2);
+    Form1 startedInEnglish(sameQuestion, QStringLiteral("https://www.example.org"));
+    startedInEnglish.play([](Carry& carry) { return carry.gioca(15); });
+    EXPECT_EQ(readOut(form()), readOut(startedInEnglish));
+    EXPECT_NE(readOut(form()), italian);
+
+    pick(QStringLiteral("Italiano"));
+    ASSERT_TRUE(QTest::qWaitFor([gioca] { return gioca->text() == QLatin1String("GIOCA"); }));
+    EXPECT_EQ(readOut(form()), italian);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "GameWindow.h"
+#include "WindowHost.h"
 
 #include "Announcer.h"
 #include "FirstFrame.h"
@@ -11,8 +11,8 @@
 
 namespace quartigiro {
 
-GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& soundModules)
-    : form_(random, QString::fromUtf8(kWebAddress)) {
+WindowHost::WindowHost(RandomSource& random, Settings& settings, const QString& soundModules)
+    : settings_(settings), form_(random, QString::fromUtf8(kWebAddress)) {
     // A kiosk is chosen before the game starts and holds for the whole run; where a child could
     // reach the grown-ups' menu, there is none.
     if (settings.isOn(Choice::Kiosk)) {
@@ -25,29 +25,37 @@ GameWindow::GameWindow(RandomSource& random, Settings& settings, const QString& 
     }
     QObject::connect(&settings, &Settings::changed, &form_,
                      [this](Choice choice, bool on) { follow(choice, on); });
-    // A language picked while the game runs: every window shows its texts again in it.
-    QObject::connect(&settings, &Settings::languageChanged, &form_, [this](const QString& code) {
-        Translation::use(code);
-        form_.announcer().setLanguage(code);
-    });
+    QObject::connect(&settings, &Settings::languageChanged, &form_,
+                     [this](const QString& code) { followLanguage(code); });
     if (menu_) {
         QObject::connect(&form_.announcer(), &Announcer::voiceFound, menu_.get(),
                          &SettingsMenu::setVoiceAvailable);
     }
-    form_.firstFrame().then([this, soundModules] { form_.announcer().startSounds(soundModules); });
+    form_.firstFrame().then([this, soundModules] {
+        form_.announcer().startSounds(soundModules, settings_.isOn(Choice::Sounds),
+                                      settings_.isOn(Choice::Voice));
+    });
 }
 
-GameWindow::~GameWindow() = default;
+WindowHost::~WindowHost() = default;
 
-QWidget& GameWindow::topLevel() {
+QWidget& WindowHost::topLevel() {
     return kiosk_ ? static_cast<QWidget&>(*kiosk_) : form_;
 }
 
-bool GameWindow::end() {
+bool WindowHost::end() {
     return form_.announcer().end();
 }
 
-void GameWindow::follow(Choice choice, bool on) {
+// A language picked while the game runs: every window shows its texts again in it, and tells
+// what it says in it from then on.
+void WindowHost::followLanguage(const QString& code) {
+    if (code != Translation::code()) {
+        Translation::use(code);
+    }
+}
+
+void WindowHost::follow(Choice choice, bool on) {
     switch (choice) {
         case Choice::Sounds:
             form_.announcer().setSoundsOn(on);

@@ -12,18 +12,18 @@ class KioskWindow;
 class Settings;
 class SettingsMenu;
 
-// The game as the player meets it, set up from the grown-ups' settings and following them as
-// they change: the game's window, in a kiosk's window or with the settings menu on it, with its
-// sounds and voice started once the first frame is on the screen. This is the one place where
-// a setting takes effect; the menu only shows and records them.
-class GameWindow {
+// Hosts the game's window as the grown-ups' settings say, and follows them as they change: the
+// window in a kiosk's window, or on its own with the settings menu on it, with its sounds and
+// voice started once its first frame is on the screen. This is the one place where a setting
+// takes effect; the menu only shows and records them.
+class WindowHost {
 public:
     // `random` and `settings` must outlive the window. `soundModules`: the folder of the sound
     // and voice modules, empty for the one beside the program (SoundAndVoice).
-    GameWindow(RandomSource& random, Settings& settings, const QString& soundModules);
-    ~GameWindow();
-    GameWindow(const GameWindow&) = delete;
-    GameWindow& operator=(const GameWindow&) = delete;
+    WindowHost(RandomSource& random, Settings& settings, const QString& soundModules);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
 
     Form1& form() { return form_; }
     // The window on the desktop: the game's own, or the kiosk's that holds it.
@@ -34,7 +34,9 @@ public:
 
 private:
     void follow(Choice choice, bool on);
+    void followLanguage(const QString& code);
 
+    Settings& settings_;
     Form1 form_;
     std::unique_ptr<KioskWindow> kiosk_;
     std::unique_ptr<SettingsMenu> menu_;
