@@ -15,13 +15,4 @@ std::int16_t drawSenso(double r);
 // The start position drawn from r in [0, 1): 0..11, with 0 and 11 half as likely as 1..10.
 std::int16_t drawPartenza(double r);
 
-// The target of a question: a quarter turn from partenza, clockwise when senso is 1 and
-// anticlockwise otherwise. Always in 0..11 for partenza in 0..11.
-constexpr int bersaglio(int senso, int partenza) {
-    if (senso == 1) {
-        return (partenza + 3) % 12;
-    }
-    return partenza - 3 < 0 ? partenza + 9 : partenza - 3;
-}
-
 }  // namespace quartigiro

@@ -10,6 +10,15 @@
 
 namespace quartigiro {
 
+// The target of a question: a quarter turn from partenza, clockwise when senso is 1 and
+// anticlockwise otherwise. Always in 0..11 for partenza in 0..11.
+constexpr int bersaglio(int senso, int partenza) {
+    if (senso == 1) {
+        return (partenza + 3) % 12;
+    }
+    return partenza - 3 < 0 ? partenza + 9 : partenza - 3;
+}
+
 // The rules of the game and the only writer of its state: every change to `stato` and
 // `elementi` is one of the operations below, each the whole effect of one thing the player or
 // the window did. An operation that can end a move returns what it came to (Outcome), the one

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Draw.h"
+#include "Game.h"
 
 namespace quartigiro {
 namespace {
