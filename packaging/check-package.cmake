@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 # Debian's own checks on the package of this build, as `make package` makes it.
 #
 #   cmake -DPACKAGE_DIR=<scratch folder> -DCPACK=<cpack> -DCPACK_CONFIG=<CPackConfig.cmake>

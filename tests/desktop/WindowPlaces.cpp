@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Prints, as JSON on stdout, where the window built as main() builds it puts its controls and
 // the dial its suns, in pixels of the client area at scale 1, and the colour each control fills
 // itself with. The scripts that run the real program (tools/game_on_desktop.py) aim their clicks
