@@ -105,10 +105,10 @@ elseif(CHECK STREQUAL "metainfo")
     if(missing)
         return()
     endif()
-    run_checker("^[EW]: " "${APPSTREAMCLI}" validate --no-net --pedantic
+    run_checker("^[EWI]: " "${APPSTREAMCLI}" validate --no-net --strict --pedantic
         "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
     # The whole tree: the metainfo against the desktop entry and icons it names.
-    run_checker("^[EW]: " "${APPSTREAMCLI}" validate-tree --no-net --pedantic "${root}")
+    run_checker("^[EW]: " "${APPSTREAMCLI}" validate-tree --no-net --strict --pedantic "${root}")
 else()
     message(FATAL_ERROR "check-package.cmake: unknown CHECK '${CHECK}'")
 endif()
