@@ -66,6 +66,12 @@ struct Broken {
     friend std::ostream& operator<<(std::ostream& out, const Broken& b) { return out << b.what; }
 };
 
+std::string nameOf(const ::testing::TestParamInfo<Broken>& test) {
+    std::string name = test.param.what;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
 QByteArray broken(const QByteArray& real, const Broken& how) {
     QString text = QString::fromUtf8(real);
     const QRegularExpression pattern(QString::fromUtf8(how.pattern),
@@ -162,11 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"a release told in one sentence", "(<release [^>]*>\\s*<description>\\s*<p>)[^<]*",
                "\\1First release", "fewer than a few sentences"},
         Broken{"not XML", "</component>", "", "not well-formed"}),
-    [](const auto& test) {
-        std::string name = test.param.what;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-        return name;
-    });
+    nameOf);
 
 class ABrokenDesktopEntry : public ::testing::TestWithParam<Broken> {};
 
@@ -185,11 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "no GenericName\\[fr\\]"},
                       Broken{"a language not shipped", "Comment\\[fr\\]", "Comment[xx]",
                              "Comment\\[xx\\] is in a language the game does not ship"}),
-    [](const auto& test) {
-        std::string name = test.param.what;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-        return name;
-    });
+    nameOf);
 
 }  // namespace
 }  // namespace quartigiro
