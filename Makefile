@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 # The two commands a newcomer needs on Debian 12: `make run` and `make test`. Each installs the
 # missing packages first, so a fresh machine needs nothing by hand.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Draws one SVG picture at one size in device pixels, ahead of time, for the program to show
 // without drawing it at start-up:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // What the game's texts cost alone: the empty window with every text of the game's first frame,
 // in the font the game shows it in and at about its place, as plain labels. Nothing else of the
 // game is here (no dial, no pictures, no buttons, no rules, no session bus), so bench/run can

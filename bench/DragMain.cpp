@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // One pointer move of a drag over the bare dial, handlers and repaint included, against one
 // repaint of the whole window.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The start-up baseline: the least a Qt Widgets program does to show a window of the game's
 // client size.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // From a drop to its sound: the game's window with its sounds on, a drop played from the keyboard
 // every so often; prints "drop <steady-clock ns>" as each drop is made, for bench/run to set
 // against the moment its sound reaches the sound server.

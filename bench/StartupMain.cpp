@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The game's start-up through the same runGame() as app/main.cpp, up to its first painted frame.
 // The marks only read the clock, so they add nothing measurable.
 #include "FirstFrameProbe.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch root, as a package build does, and checks that a desktop would
 # find everything: the program where Debian keeps games, its sound and voice modules, the menu
 # entry and the D-Bus service that start it, the software-centre data, an icon at every size a

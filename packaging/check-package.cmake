@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 # Debian's own checks on the package of this build, as `make package` makes it.
 #
 #   cmake -DPACKAGE_DIR=<scratch folder> -DCPACK=<cpack> -DCPACK_CONFIG=<CPackConfig.cmake>
@@ -10,6 +13,10 @@
 #                  or hint
 #   metainfo       appstreamcli validate --no-net --pedantic on the packaged AppStream data, and
 #                  validate-tree on the whole unpacked package: fails on any error or warning
+#                  (and, for validate, any other issue but a pedantic one)
+#   homepage       the package's Homepage, the AppStream data's home page and the address the
+#                  program's link opens are all HOMEPAGE, and the copyright file's Source is
+#                  UPSTREAM_SOURCE: the one setting QUARTIGIRO_HOMEPAGE names them all
 #
 # A check whose tool is not installed prints "SKIPPED: ..." and ends, which CTest reports as a
 # skip (SKIP_REGULAR_EXPRESSION).
@@ -102,10 +109,36 @@ elseif(CHECK STREQUAL "metainfo")
     if(missing)
         return()
     endif()
-    run_checker("^[EW]: " "${APPSTREAMCLI}" validate --no-net --pedantic
+    run_checker("^[EWI]: " "${APPSTREAMCLI}" validate --no-net --strict --pedantic
         "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
     # The whole tree: the metainfo against the desktop entry and icons it names.
-    run_checker("^[EW]: " "${APPSTREAMCLI}" validate-tree --no-net --pedantic "${root}")
+    run_checker("^[EW]: " "${APPSTREAMCLI}" validate-tree --no-net --strict --pedantic "${root}")
+elseif(CHECK STREQUAL "homepage")
+    set(wrong)
+    execute_process(COMMAND dpkg-deb --field ${package} Homepage OUTPUT_VARIABLE field
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT field STREQUAL HOMEPAGE)
+        list(APPEND wrong "the package's Homepage is '${field}'")
+    endif()
+    file(READ "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml" xml)
+    if(NOT xml MATCHES "<url type=\"homepage\">([^<]*)</url>" OR NOT CMAKE_MATCH_1 STREQUAL HOMEPAGE)
+        list(APPEND wrong "the AppStream data's home page is '${CMAKE_MATCH_1}'")
+    endif()
+    file(STRINGS "${root}/usr/share/doc/quartigiro/copyright" source REGEX "^Source: ")
+    if(NOT source STREQUAL "Source: ${UPSTREAM_SOURCE}")
+        list(APPEND wrong "the copyright file says '${source}'")
+    endif()
+    # The program's link holds the address as a string of its own.
+    file(STRINGS "${root}/usr/games/quartigiro" addresses REGEX "^https?://")
+    list(FIND addresses "${HOMEPAGE}" found)
+    if(found EQUAL -1)
+        list(APPEND wrong "the program's link opens none of: ${addresses}")
+    endif()
+    if(wrong)
+        list(JOIN wrong "\n  " report)
+        message(FATAL_ERROR "The home page is ${HOMEPAGE}, but:\n  ${report}")
+    endif()
+    message(STATUS "The package, its copyright file, its AppStream data and the link name ${HOMEPAGE}")
 else()
     message(FATAL_ERROR "check-package.cmake: unknown CHECK '${CHECK}'")
 endif()

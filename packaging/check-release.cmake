@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 # Software centres show the newest <release> of the metainfo as the installed version, and Debian
 # tools the newest entry of the changelog; a version bump in CMake without a new entry in both
 # would show the old number next to the new package.

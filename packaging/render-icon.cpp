@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Renders one SVG file to a square PNG, for the icon sizes a desktop theme looks up by pixel size.
 //
 //     render_icon <input.svg> <size> <output.png>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The state of every element of the window that the game logic reads or changes. The view only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The sound module: the cue player and PulseAudio's client library, which the program loads only
 // once its sounds are on (SoundAndVoice).
 #include <QFile>

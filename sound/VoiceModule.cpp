@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The voice module: the speech client and speech-dispatcher's client library, which the program
 // loads only once its voice is on (SoundAndVoice).
 #include "SpeechClient.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Makes the game's sounds at build time, as 16-bit PCM WAV files, the format every sound library
 // reads: render_sounds <folder>. Each is a few notes of sine tones with a soft attack and decay,
 // well under a second long and no louder than its peak below (-6 dBFS at most), so that a room of

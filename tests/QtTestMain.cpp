@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The main of every widget test: the tests drive real widgets through real Qt events with no
 // display, on the offscreen platform.
 #include <gtest/gtest.h>

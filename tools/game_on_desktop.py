@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 """The game on a private desktop: what a script that runs the real program reads and does, above
 the desktop itself (tools/private_desktop.py). A script keeps its own scenarios and checks; this
 holds what two or more of them do.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 """A private desktop for a script that runs the real program: its own X server, session bus and
 window manager, in a folder of its own, ended with the script however the script ends.
 

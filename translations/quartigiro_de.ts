@@ -187,6 +187,45 @@ HERUM</translation>
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro</source>
+        <translation>Dreh den Zeiger eine Vierteldrehung weiter</translation>
+    </message>
+    <message>
+        <source>Quartigiro è un gioco per bambini dai cinque ai sette anni che imparano a leggere l&apos;orologio. Una lancetta rossa indica un numero con un sole: trascina il sole di un quarto di giro, in senso orario o antiorario come dice la figura.</source>
+        <translation>Quartigiro ist ein Spiel für Kinder von fünf bis sieben Jahren, die die Uhr lesen lernen. Ein roter Zeiger zeigt auf eine Zahl mit einer Sonne: Zieh die Sonne eine Vierteldrehung weiter, im Uhrzeigersinn oder gegen den Uhrzeigersinn, wie es das Bild sagt.</translation>
+    </message>
+    <message>
+        <source>Se indovini guadagni un punto e vedi una faccina contenta; se sbagli perdi un punto. Si gioca con il mouse, con un dito sullo schermo o con la tastiera, e un lettore di schermo dice ogni domanda e ogni risposta.</source>
+        <translation>Für eine richtige Antwort gibt es einen Punkt und ein fröhliches Gesicht, für eine falsche einen Punkt weniger. Gespielt wird mit der Maus, mit einem Finger auf dem Bildschirm oder mit der Tastatur, und ein Bildschirmleser spricht jede Frage und jede Antwort.</translation>
+    </message>
+    <message>
+        <source>Il gioco non chiede di leggere né di scrivere, non raccoglie dati e non usa la rete. A scuola si prepara una volta per tutti: senza suoni, in modalità chiosco o con il sole portato con due clic.</source>
+        <translation>Das Spiel verlangt weder Lesen noch Schreiben, sammelt keine Daten und nutzt kein Netzwerk. Eine Schule richtet es einmal für alle ein: ohne Töne, im Kioskmodus oder mit der Sonne, die mit zwei Klicks getragen wird.</translation>
+    </message>
+    <message>
+        <source>La lancetta rossa indica l&apos;8 e il sole aspetta di essere girato in senso orario</source>
+        <translation>Der rote Zeiger zeigt auf die 8, und die Sonne wartet darauf, im Uhrzeigersinn gedreht zu werden</translation>
+    </message>
+    <message>
+        <source>La prima versione. Si gioca con il mouse, con un dito o con la tastiera, anche con un lettore di schermo. Un secondo avvio porta in primo piano la finestra del gioco già aperto.</source>
+        <translation>Die erste Version. Gespielt wird mit der Maus, einem Finger oder der Tastatur, auch mit einem Bildschirmleser. Ein zweiter Start holt das Fenster des schon offenen Spiels nach vorn.</translation>
+    </message>
+    <message>
+        <source>Gioco dell&apos;orologio</source>
+        <translation>Uhrenspiel</translation>
+    </message>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro e impara a leggere l&apos;orologio</source>
+        <translation>Dreh den Zeiger eine Vierteldrehung weiter und lerne die Uhr lesen</translation>
+    </message>
+    <message>
+        <source>orologio;ore;lancetta;quarto;orario;antiorario;bambini;scuola;</source>
+        <translation>Uhr;Uhrzeit;Zeiger;Viertel;Uhrzeigersinn;gegen den Uhrzeigersinn;Kinder;Schule;</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

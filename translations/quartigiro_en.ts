@@ -187,6 +187,45 @@ CLOCKWISE</translation>
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro</source>
+        <translation>Turn the clock hand a quarter turn</translation>
+    </message>
+    <message>
+        <source>Quartigiro è un gioco per bambini dai cinque ai sette anni che imparano a leggere l&apos;orologio. Una lancetta rossa indica un numero con un sole: trascina il sole di un quarto di giro, in senso orario o antiorario come dice la figura.</source>
+        <translation>Quartigiro is a game for children of five to seven who are learning to read the clock. A red hand points at a numeral with a sun on it: drag the sun a quarter turn, clockwise or anticlockwise as the picture says.</translation>
+    </message>
+    <message>
+        <source>Se indovini guadagni un punto e vedi una faccina contenta; se sbagli perdi un punto. Si gioca con il mouse, con un dito sullo schermo o con la tastiera, e un lettore di schermo dice ogni domanda e ogni risposta.</source>
+        <translation>A right answer earns a point and a happy face; a wrong one loses a point. Play with the mouse, a finger on the screen or the keyboard; a screen reader speaks every question and every answer.</translation>
+    </message>
+    <message>
+        <source>Il gioco non chiede di leggere né di scrivere, non raccoglie dati e non usa la rete. A scuola si prepara una volta per tutti: senza suoni, in modalità chiosco o con il sole portato con due clic.</source>
+        <translation>The game asks for no reading or writing, collects no data and does not use the network. A school sets it up once for every pupil: without sounds, in kiosk mode, or with the sun carried with two clicks.</translation>
+    </message>
+    <message>
+        <source>La lancetta rossa indica l&apos;8 e il sole aspetta di essere girato in senso orario</source>
+        <translation>The red hand points at 8 and the sun waits to be turned clockwise</translation>
+    </message>
+    <message>
+        <source>La prima versione. Si gioca con il mouse, con un dito o con la tastiera, anche con un lettore di schermo. Un secondo avvio porta in primo piano la finestra del gioco già aperto.</source>
+        <translation>The first release. Play with the mouse, a finger or the keyboard, with a screen reader too. Starting the game again brings the open game&apos;s window to the front.</translation>
+    </message>
+    <message>
+        <source>Gioco dell&apos;orologio</source>
+        <translation>Clock game</translation>
+    </message>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro e impara a leggere l&apos;orologio</source>
+        <translation>Turn the clock hand a quarter turn and learn to read the clock</translation>
+    </message>
+    <message>
+        <source>orologio;ore;lancetta;quarto;orario;antiorario;bambini;scuola;</source>
+        <translation>clock;time;hours;hand;quarter;clockwise;anticlockwise;children;school;</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -187,6 +187,45 @@ HORARIO</translation>
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro</source>
+        <translation>Gira la aguja un cuarto de vuelta</translation>
+    </message>
+    <message>
+        <source>Quartigiro è un gioco per bambini dai cinque ai sette anni che imparano a leggere l&apos;orologio. Una lancetta rossa indica un numero con un sole: trascina il sole di un quarto di giro, in senso orario o antiorario come dice la figura.</source>
+        <translation>Quartigiro es un juego para niños de cinco a siete años que aprenden a leer el reloj. Una aguja roja señala un número con un sol: arrastra el sol un cuarto de vuelta, en el sentido de las agujas del reloj o al revés, como dice el dibujo.</translation>
+    </message>
+    <message>
+        <source>Se indovini guadagni un punto e vedi una faccina contenta; se sbagli perdi un punto. Si gioca con il mouse, con un dito sullo schermo o con la tastiera, e un lettore di schermo dice ogni domanda e ogni risposta.</source>
+        <translation>Si aciertas, ganas un punto y ves una cara feliz; si fallas, pierdes un punto. Se juega con el ratón, con un dedo en la pantalla o con el teclado, y un lector de pantalla dice cada pregunta y cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Il gioco non chiede di leggere né di scrivere, non raccoglie dati e non usa la rete. A scuola si prepara una volta per tutti: senza suoni, in modalità chiosco o con il sole portato con due clic.</source>
+        <translation>El juego no pide leer ni escribir, no recoge datos y no usa la red. Una escuela lo prepara una vez para todos: sin sonidos, en modo quiosco o con el sol llevado con dos clics.</translation>
+    </message>
+    <message>
+        <source>La lancetta rossa indica l&apos;8 e il sole aspetta di essere girato in senso orario</source>
+        <translation>La aguja roja señala el 8 y el sol espera a girar en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <source>La prima versione. Si gioca con il mouse, con un dito o con la tastiera, anche con un lettore di schermo. Un secondo avvio porta in primo piano la finestra del gioco già aperto.</source>
+        <translation>La primera versión. Se juega con el ratón, con un dedo o con el teclado, también con un lector de pantalla. Un segundo inicio trae al frente la ventana del juego ya abierto.</translation>
+    </message>
+    <message>
+        <source>Gioco dell&apos;orologio</source>
+        <translation>Juego del reloj</translation>
+    </message>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro e impara a leggere l&apos;orologio</source>
+        <translation>Gira la aguja un cuarto de vuelta y aprende a leer el reloj</translation>
+    </message>
+    <message>
+        <source>orologio;ore;lancetta;quarto;orario;antiorario;bambini;scuola;</source>
+        <translation>reloj;hora;aguja;cuarto;sentido horario;sentido antihorario;niños;escuela;</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -187,6 +187,45 @@ HORAIRE</translation>
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro</source>
+        <translation>Tourne l&apos;aiguille d&apos;un quart de tour</translation>
+    </message>
+    <message>
+        <source>Quartigiro è un gioco per bambini dai cinque ai sette anni che imparano a leggere l&apos;orologio. Una lancetta rossa indica un numero con un sole: trascina il sole di un quarto di giro, in senso orario o antiorario come dice la figura.</source>
+        <translation>Quartigiro est un jeu pour les enfants de cinq à sept ans qui apprennent à lire l&apos;heure. Une aiguille rouge montre un nombre avec un soleil : fais glisser le soleil d&apos;un quart de tour, dans le sens des aiguilles d&apos;une montre ou dans l&apos;autre sens, comme le dit l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Se indovini guadagni un punto e vedi una faccina contenta; se sbagli perdi un punto. Si gioca con il mouse, con un dito sullo schermo o con la tastiera, e un lettore di schermo dice ogni domanda e ogni risposta.</source>
+        <translation>Une bonne réponse gagne un point et un visage content ; une mauvaise fait perdre un point. On joue avec la souris, un doigt sur l&apos;écran ou le clavier, et un lecteur d&apos;écran dit chaque question et chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Il gioco non chiede di leggere né di scrivere, non raccoglie dati e non usa la rete. A scuola si prepara una volta per tutti: senza suoni, in modalità chiosco o con il sole portato con due clic.</source>
+        <translation>Le jeu ne demande ni de lire ni d&apos;écrire, ne collecte aucune donnée et n&apos;utilise pas le réseau. Une école le prépare une fois pour tous : sans sons, en mode kiosque ou avec le soleil porté en deux clics.</translation>
+    </message>
+    <message>
+        <source>La lancetta rossa indica l&apos;8 e il sole aspetta di essere girato in senso orario</source>
+        <translation>L&apos;aiguille rouge montre le 8 et le soleil attend d&apos;être tourné dans le sens des aiguilles d&apos;une montre</translation>
+    </message>
+    <message>
+        <source>La prima versione. Si gioca con il mouse, con un dito o con la tastiera, anche con un lettore di schermo. Un secondo avvio porta in primo piano la finestra del gioco già aperto.</source>
+        <translation>La première version. On joue avec la souris, un doigt ou le clavier, aussi avec un lecteur d&apos;écran. Un deuxième lancement met au premier plan la fenêtre du jeu déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Gioco dell&apos;orologio</source>
+        <translation>Jeu de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro e impara a leggere l&apos;orologio</source>
+        <translation>Tourne l&apos;aiguille d&apos;un quart de tour et apprends à lire l&apos;heure</translation>
+    </message>
+    <message>
+        <source>orologio;ore;lancetta;quarto;orario;antiorario;bambini;scuola;</source>
+        <translation>horloge;heure;aiguille;quart;sens horaire;sens antihoraire;enfants;école;</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -187,6 +187,45 @@ ANTIORARIO</translation>
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro</source>
+        <translation>Ruota la lancetta di un quarto di giro</translation>
+    </message>
+    <message>
+        <source>Quartigiro è un gioco per bambini dai cinque ai sette anni che imparano a leggere l&apos;orologio. Una lancetta rossa indica un numero con un sole: trascina il sole di un quarto di giro, in senso orario o antiorario come dice la figura.</source>
+        <translation>Quartigiro è un gioco per bambini dai cinque ai sette anni che imparano a leggere l&apos;orologio. Una lancetta rossa indica un numero con un sole: trascina il sole di un quarto di giro, in senso orario o antiorario come dice la figura.</translation>
+    </message>
+    <message>
+        <source>Se indovini guadagni un punto e vedi una faccina contenta; se sbagli perdi un punto. Si gioca con il mouse, con un dito sullo schermo o con la tastiera, e un lettore di schermo dice ogni domanda e ogni risposta.</source>
+        <translation>Se indovini guadagni un punto e vedi una faccina contenta; se sbagli perdi un punto. Si gioca con il mouse, con un dito sullo schermo o con la tastiera, e un lettore di schermo dice ogni domanda e ogni risposta.</translation>
+    </message>
+    <message>
+        <source>Il gioco non chiede di leggere né di scrivere, non raccoglie dati e non usa la rete. A scuola si prepara una volta per tutti: senza suoni, in modalità chiosco o con il sole portato con due clic.</source>
+        <translation>Il gioco non chiede di leggere né di scrivere, non raccoglie dati e non usa la rete. A scuola si prepara una volta per tutti: senza suoni, in modalità chiosco o con il sole portato con due clic.</translation>
+    </message>
+    <message>
+        <source>La lancetta rossa indica l&apos;8 e il sole aspetta di essere girato in senso orario</source>
+        <translation>La lancetta rossa indica l&apos;8 e il sole aspetta di essere girato in senso orario</translation>
+    </message>
+    <message>
+        <source>La prima versione. Si gioca con il mouse, con un dito o con la tastiera, anche con un lettore di schermo. Un secondo avvio porta in primo piano la finestra del gioco già aperto.</source>
+        <translation>La prima versione. Si gioca con il mouse, con un dito o con la tastiera, anche con un lettore di schermo. Un secondo avvio porta in primo piano la finestra del gioco già aperto.</translation>
+    </message>
+    <message>
+        <source>Gioco dell&apos;orologio</source>
+        <translation>Gioco dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>Ruota la lancetta di un quarto di giro e impara a leggere l&apos;orologio</source>
+        <translation>Ruota la lancetta di un quarto di giro e impara a leggere l&apos;orologio</translation>
+    </message>
+    <message>
+        <source>orologio;ore;lancetta;quarto;orario;antiorario;bambini;scuola;</source>
+        <translation>orologio;ore;lancetta;quarto;orario;antiorario;bambini;scuola;</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // A school's set-up as the README shows it: each system-wide file there, put where
 // $XDG_CONFIG_DIRS says, is obeyed, and a user's own file overrides it key by key.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The real start-up (runGame(), as main() runs it) asked for a language on its command line: the
 // window it shows speaks the language asked for, or Italian, the design's, with one line on
 // stderr naming a code the game has no catalogue for. Each case is a process of its own, as

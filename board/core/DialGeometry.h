@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Where everything on the dial lies, in pixels of the dial's client area, and which element a

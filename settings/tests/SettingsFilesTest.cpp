@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // What a game reads of the settings files at start: a school's defaults, a user's own choices
 // over them, and a word on stderr for what it cannot use.
 #include <gtest/gtest.h>

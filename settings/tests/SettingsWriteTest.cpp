@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // What a grown-up's choice leaves in the user's settings file, and what a run's own choice does
 // not.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // What the program loads for its sounds and voice: nothing for what is off, and for what is on,
 // only that side's module and its client library.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Whether a screen reader runs, as the voice follows it, against a stand-in for AT-SPI's status
 // service on a session bus of the test's own (dbus-run-session).
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The game's sounds as the build makes them: a format every sound library reads, short, and at a
 // level a room of them can bear.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Prints, as JSON on stdout, where the window built as main() builds it puts its controls and
 // the dial its suns, in pixels of the client area at scale 1, and the colour each control fills
 // itself with. The scripts that run the real program (tools/game_on_desktop.py) aim their clicks
@@ -35,12 +38,11 @@
 #include "KioskScale.h"
 #include "KioskWindow.h"
 #include "RandomSource.h"
+#include "WebAddress.h"
 
 namespace {
 
 using namespace quartigiro;
-
-const QString kWebAddress = QStringLiteral("https://www.example.org");
 
 // Places do not depend on the questions.
 class NoRandom final : public RandomSource {
@@ -83,7 +85,7 @@ QJsonObject controlPlaces(const Form1& form) {
 int printWindowPlaces(int argc, char* argv[]) {
     QApplication app(argc, argv);
     NoRandom random;
-    const Form1 form(random, kWebAddress);
+    const Form1 form(random, QString::fromUtf8(kWebAddress));
 
     // The dial's client area starts inside its frame.
     const QPoint dialClient(dial::kLeft + dial::kFrame, dial::kTop + dial::kFrame);
@@ -147,7 +149,7 @@ int printKioskPlaces(const char* program, QSize screenSize) {
     scaleForKiosk(argc, arguments.data(), Form1::kClientSize);
     QApplication app(argc, arguments.data());
     NoRandom random;
-    Form1 form(random, kWebAddress);
+    Form1 form(random, QString::fromUtf8(kWebAddress));
     KioskWindow kiosk(form);
     kiosk.show();
     // The platform fills the screen with the window through the event loop.

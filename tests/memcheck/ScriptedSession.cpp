@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // A whole session of the program, started through the same runGame() as app/main.cpp and played
 // through real mouse events from start-up to ESCI: GIOCA, a wrong answer, drops off the numerals,
 // a right answer, AGGIORNA, and ESCI, which must end the event loop. Under valgrind (run-memcheck)

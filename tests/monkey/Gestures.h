@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The monkey's hands: what one gesture is, and the places of the window it aims at, picked at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // A monkey plays the real window through real mouse, touch and key events for a long time and,
 // after every event, holds the game to its promises (Promises.h) and to its own tally of the
 // counters. It never takes the game's word for what happened.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the game promises a player, each stated at its own level and checked on the board before

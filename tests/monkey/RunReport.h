@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The printing and the replay of a monkey's run: what a failure says, so that a reader sees the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 """What a recording of the sound server's null sink heard: 16-bit mono PCM at 44100 Hz, cut into
 the sounds it holds (stretches louder than the noise floor, apart by at least a gap of silence)."""
 

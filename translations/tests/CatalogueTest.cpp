@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Every catalogue in translations/ is ready to ship: each text of the program translated, and
 // each translation given the same arguments as its source. A catalogue is refreshed from the
 // sources with `cmake --build build --target update_translations`, which marks what changed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Which language the game plays in: what the system asks for, and the choice among the command
 // line, the settings and the system.
 #include "Language.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The catalogue in use: each language offered is compiled into the program, and a text that no
 // catalogue has is said as written.
 #include "Translation.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quartigiro contributors
+# SPDX-License-Identifier: MIT
+
 # Whether the catalogues are in step with the program's texts: lupdate, run as
 # update_translations runs it on copies of them but keeping what it would drop, must find no text
 # to translate and none gone (ACatalogue's faults, read from the copies).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The dial as assistive technology sees it, through Qt's accessibility API alone (no bus): its
 // role, name, value and description along a whole question, and what a screen reader says besides
 // what it reads as the focus moves and the value changes. Whether the events reach a screen reader

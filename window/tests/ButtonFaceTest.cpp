@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Runs on screens scaled 1x, 1.5x and 2x (QT_SCALE_FACTOR): the buttons' faces are their exact
 // colours inside a crisp 3D border at every scale, and so is the dial's sunken frame.
 #include <gtest/gtest.h>

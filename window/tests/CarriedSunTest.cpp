@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // A carried sun ends only with a drop or a deliberate put-back, however it is carried. The other
 // mouse buttons, the wheel, the keys that open a context menu and a second finger do nothing to
 // it; whatever takes the carry away from the window puts it back as Escape does. The grown-ups'

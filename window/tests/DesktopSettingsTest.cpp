@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The window is drawn to the pixel on backgrounds of its own: no setting of the desktop it runs
 // on, a dark theme or a right-to-left language, may recolour or mirror it.
 #include <gtest/gtest.h>

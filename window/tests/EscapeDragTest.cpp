@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Escape during a mouse drag ends it as a drop on the bare dial would, and the release that
 // follows changes nothing more.
 #include <gtest/gtest.h>

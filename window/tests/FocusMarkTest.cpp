@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Runs on screens scaled 1x, 1.5x and 2x (QT_SCALE_FACTOR): a focus mark shows only after a key,
 // on the dial as on every other control, and the dial's is made of whole device pixels of one ink.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Runs with QT_SCALE_FACTOR=2: the window must be drawn at the screen's resolution, not blown
 // up from a 1x drawing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The game in a classroom: the window fills the screen with the design in its middle, and a
 // child cannot leave it, while a grown-up can.
 #include <gtest/gtest.h>

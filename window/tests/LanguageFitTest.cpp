@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The window in each language the game speaks, at 1x and in the fonts it uses: every caption,
 // the help and the words in the direction pictures fit their places, so that no text is cut.
 // A translation that does not fit is made shorter in its catalogue, never set smaller.

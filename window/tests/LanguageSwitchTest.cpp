@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The language picked from the grown-ups' menu while the game runs: the window's texts and what a
 // screen reader reads change at once, and Italian again gives back the design's window to the
 // pixel.

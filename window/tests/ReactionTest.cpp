@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // What a play sets off happens in one order, and each step finds the ones before it done. A
 // screen reader reads the dial out as it takes the keys after a new question: by then the question
 // must be its description, the attempts counter named for its number and the direction picture

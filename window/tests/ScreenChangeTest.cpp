@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Runs on two screens side by side, the second at twice the pixel ratio of the first
 // (two-screens.json), as a laptop with a large monitor beside it.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // The grown-ups' menu on the real window: opened from the mouse and the keyboard, its items
 // checked as the settings are, a pick kept in the user's file, and read by a screen reader.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quartigiro contributors
+// SPDX-License-Identifier: MIT
+
 // Carrying the sun with two clicks: what a drag's table cannot show.
 #include <gtest/gtest.h>
 
