@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
-#include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -19,19 +18,17 @@
 namespace quartigiro {
 
 SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
-    : QObject(&window), settings_(settings), window_(window), menu_(new QMenu(&window)) {
-    menu_->setObjectName(QStringLiteral("settingsMenu"));
+    : QMenu(&window), settings_(settings), window_(window) {
+    setObjectName(QStringLiteral("settingsMenu"));
     addChoice(Choice::Sounds);
     addChoice(Choice::Voice);
     addChoice(Choice::TwoClicks);
     addLanguages();
     showWords();
-    // The menu hears of a new language as every widget does.
-    menu_->installEventFilter(this);
 
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { menu_->popup(window_.mapToGlobal(at)); });
+            [this](QPoint at) { popup(window_.mapToGlobal(at)); });
     // Taken here, not left to the platform, which does not turn them into a context-menu request
     // everywhere.
     for (const QKeySequence& keys : kContextMenuKeys) {
@@ -41,7 +38,7 @@ SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
 }
 
 void SettingsMenu::addChoice(Choice choice) {
-    QAction* item = menu_->addAction(QString());
+    QAction* item = addAction(QString());
     item->setCheckable(true);
     item->setChecked(settings_.isOn(choice));
     connect(item, &QAction::toggled, this,
@@ -57,7 +54,7 @@ void SettingsMenu::addChoice(Choice choice) {
 
 // Each language named in itself, so that a grown-up finds theirs whatever the menu's language.
 void SettingsMenu::addLanguages() {
-    languages_ = menu_->addMenu(QString());
+    languages_ = addMenu(QString());
     languages_->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(languages_);
     for (const Language& language : kLanguages) {
@@ -83,7 +80,7 @@ void SettingsMenu::setVoiceAvailable(bool available) {
 }
 
 void SettingsMenu::showWords() {
-    menu_->setAccessibleName(translated("SettingsMenu", "Impostazioni"));
+    setAccessibleName(translated("SettingsMenu", "Impostazioni"));
     items_[Choice::Sounds]->setText(translated("SettingsMenu", "Suoni"));
     items_[Choice::Voice]->setText(voiceAvailable_ ? translated("SettingsMenu", "Voce")
                                                    : translated("SettingsMenu",
@@ -93,11 +90,11 @@ void SettingsMenu::showWords() {
     languages_->setTitle(translated("SettingsMenu", "Lingua"));
 }
 
-bool SettingsMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menu_ && event->type() == QEvent::LanguageChange) {
+void SettingsMenu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
         showWords();
     }
-    return QObject::eventFilter(watched, event);
+    QMenu::changeEvent(event);
 }
 
 void SettingsMenu::openFromKeyboard() {
@@ -106,7 +103,7 @@ void SettingsMenu::openFromKeyboard() {
     const QPoint at = focus != nullptr && focus != &window_
                           ? focus->mapTo(&window_, focus->rect().center())
                           : window_.rect().center();
-    menu_->popup(window_.mapToGlobal(at));
+    popup(window_.mapToGlobal(at));
 }
 
 }  // namespace quartigiro

@@ -3,13 +3,12 @@
 
 #pragma once
 
-#include <QObject>
+#include <QMenu>
 #include <map>
 
 #include "Choice.h"
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace quartigiro {
@@ -21,21 +20,20 @@ class Settings;
 // the languages, each named in itself; a screen reader reads each with its state. The menu shows
 // and records the choices; what follows from them is the game's (WindowHost). Its words are in
 // the language in use, and follow it. The window's design does not change.
-class SettingsMenu : public QObject {
+class SettingsMenu : public QMenu {
     Q_OBJECT
 
 public:
     // Both must outlive the menu.
     SettingsMenu(Settings& settings, QWidget& window);
 
-    QMenu& menu() { return *menu_; }
-
     // Whether the speech service has a voice for the language in use; the voice's item says so
     // where it has none. Known once the voice has asked the service.
     void setVoiceAvailable(bool available);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: the menu's words are shown again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void addChoice(Choice choice);
@@ -45,7 +43,6 @@ private:
 
     Settings& settings_;
     QWidget& window_;
-    QMenu* menu_;
     QMenu* languages_ = nullptr;
     std::map<Choice, QAction*> items_;
     bool voiceAvailable_ = true;

@@ -40,7 +40,7 @@ std::string keyName(Qt::Key k) {
 Monkey::Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
                std::uint64_t seed)
     : form_(form),
-      menu_(menu.menu()),
+      menu_(menu),
       settings_(settings),
       draws_(draws),
       rng_(static_cast<std::mt19937::result_type>(seed)) {

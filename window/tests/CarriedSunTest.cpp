@@ -112,7 +112,7 @@ protected:
         if (fingerDown_) {
             finger().release(0, kNumeral5);
         }
-        menu.menu().close();
+        menu.close();
         WindowFixture::TearDown();
     }
 
@@ -276,7 +276,7 @@ TEST_P(Interrupted, OpensNoMenuAndTheDropThatFollowsScoresAsUsual) {
 
     interrupt(interruption, way);
     EXPECT_FALSE(popupOpen());
-    EXPECT_FALSE(menu.menu().isVisible());
+    EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(carried(way)) << "the sun is still carried";
     if (way == Way::Keys) {
         EXPECT_EQ(QApplication::focusWidget(), control("Picture1")) << "the dial keeps the keys";

@@ -30,7 +30,7 @@ protected:
     }
 
     void TearDown() override {
-        menu.menu().close();
+        menu.close();
         WindowFixture::TearDown();
     }
 
@@ -42,7 +42,7 @@ protected:
     }
 
     QAction* item(const QString& caption) {
-        for (QAction* action : menu.menu().actions()) {
+        for (QAction* action : menu.actions()) {
             if (action->text() == caption) {
                 return action;
             }
@@ -52,7 +52,7 @@ protected:
     }
 
     bool menuOpens() {
-        return QTest::qWaitFor([this] { return menu.menu().isVisible(); });
+        return QTest::qWaitFor([this] { return menu.isVisible(); });
     }
 
     QTemporaryDir folder_;
@@ -71,7 +71,7 @@ class OpeningTheMenu : public SettingsMenuTest, public ::testing::WithParamInter
 TEST_P(OpeningTheMenu, ShowsItOverTheWindow) {
     GetParam().open(*this, form);
     ASSERT_TRUE(menuOpens());
-    EXPECT_TRUE(form.frameGeometry().intersects(menu.menu().geometry()));
+    EXPECT_TRUE(form.frameGeometry().intersects(menu.geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,9 +128,9 @@ TEST_F(SettingsMenuTest, PickedFromTheKeyboardSwitchesTheChoiceAndKeepsIt) {
     QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(menuOpens());
     // Down to the second item, "Voce", and pick it.
-    QTest::keyClick(&menu.menu(), Qt::Key_Down);
-    QTest::keyClick(&menu.menu(), Qt::Key_Down);
-    QTest::keyClick(&menu.menu(), Qt::Key_Return);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_TRUE(settings.isOn(Choice::Voice));
     EXPECT_TRUE(item(QStringLiteral("Voce"))->isChecked());
     EXPECT_EQ(userFileText(), QByteArray("[General]\nvoice=true\n"));
@@ -145,7 +145,7 @@ TEST_F(SettingsMenuTest, FollowsAChoiceMadeElsewhere) {
 TEST_F(SettingsMenuTest, IsReadByAScreenReaderAsCheckableItemsWithTheirState) {
     QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(menuOpens());
-    QAccessibleInterface* menuSeen = QAccessible::queryAccessibleInterface(&menu.menu());
+    QAccessibleInterface* menuSeen = QAccessible::queryAccessibleInterface(&menu);
     ASSERT_NE(menuSeen, nullptr);
     EXPECT_EQ(menuSeen->role(), QAccessible::PopupMenu);
     const struct {
