@@ -85,7 +85,7 @@ TEST_F(SwitchingTheLanguage, ChangesTheWindowsTextsAtOnceAndItalianGivesBackTheD
     const QImage design = form().grab().toImage();
     QPushButton* gioca = form().controls().Command1;
 
-    pick(QStringLiteral("English"));
+    pick(QStringLiteral("English (UK)"));
     ASSERT_TRUE(QTest::qWaitFor([gioca] { return gioca->text() == QLatin1String("PLAY"); }))
         << gioca->text().toStdString();
     const QStringList english = textsOf(form());
