@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Language.h"
 #include "Worker.h"
 
 namespace quartigiro {
@@ -74,8 +75,14 @@ void SoundAndVoice::say(const QString& sentence) {
 
 void SoundAndVoice::setLanguage(const QString& code,
                                 std::function<void(const QString&, bool)> found) {
-    language_ = code;
-    found_ = std::move(found);
+    // The voice is told the speech service's names of the language; `found` hears of the game's.
+    const Language* language = shippedLanguage(code);
+    language_ = language != nullptr ? QString::fromLatin1(language->voices) : code;
+    found_ = [code, found = std::move(found)](const QString& /*voices*/, bool has) {
+        if (found) {
+            found(code, has);
+        }
+    };
     if (voice_.worker != nullptr) {
         voice_.worker->setLanguage(language_, found_);
     }
