@@ -104,7 +104,7 @@ FileReading readSettingsFile(const QString& path) {
     }
     const QString languageKey = QLatin1String(kLanguageKey);
     if (file.contains(languageKey)) {
-        reading.language = file.value(languageKey).toString().trimmed().toLower();
+        reading.language = file.value(languageKey).toString().trimmed();
     }
     if (!problems.isEmpty()) {
         reading.problem =

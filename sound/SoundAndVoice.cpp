@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Language.h"
 #include "Translation.h"
 #include "Worker.h"
 
@@ -42,7 +43,7 @@ void SoundAndVoice::set(Side& side, bool on) {
         side.worker = load(side);
         side.unavailable = side.worker == nullptr;
         if (side.worker != nullptr) {
-            side.worker->setLanguage(Translation::code(), found_);
+            tellTheLanguage(*side.worker);
         }
     }
     if (side.worker != nullptr) {
@@ -79,8 +80,21 @@ void SoundAndVoice::say(const QString& sentence) {
 
 void SoundAndVoice::followLanguage() {
     if (voice_.worker != nullptr) {
-        voice_.worker->setLanguage(Translation::code(), found_);
+        tellTheLanguage(*voice_.worker);
     }
+}
+
+// The worker is told the speech service's names of the language in use; `found_` hears of the
+// game's own code.
+void SoundAndVoice::tellTheLanguage(Worker& worker) const {
+    const QString code = Translation::code();
+    const Language* language = shippedLanguage(code);
+    const QString names = language != nullptr ? QString::fromLatin1(language->voices) : code;
+    worker.setLanguage(names, [code, found = found_](const QString& /*names*/, bool has) {
+        if (found) {
+            found(code, has);
+        }
+    });
 }
 
 bool SoundAndVoice::end() {

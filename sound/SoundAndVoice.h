@@ -56,6 +56,7 @@ private:
     };
 
     void set(Side& side, bool on);
+    void tellTheLanguage(Worker& worker) const;
     Worker* load(const Side& side) const;
 
     QString modules_;

@@ -12,6 +12,15 @@
 
 namespace quartigiro {
 
+namespace {
+
+// The voice's volume on speech-dispatcher's scale, -100 to 100: espeak-ng's speech then peaks at
+// -8 to -12 dBFS in each of the game's scripts, as the cues do, where at 0 it reaches full scale
+// (measured on a private sound server: tests/sound).
+constexpr int kVolume = -50;
+
+}  // namespace
+
 SpeechClient::SpeechClient() : screenReader_(this) {
     connect(&screenReader_, &ScreenReaderWatch::changed, this, [this](bool runs) {
         if (runs) {
@@ -120,43 +129,56 @@ bool SpeechClient::open() {
         std::free(error);
         return false;
     }
+    // As loud as the game's cues, whose peaks are at -8 to -12 dBFS: at the service's full
+    // volume, espeak-ng's speech reaches full scale, and a child's volume would suit either the
+    // voice or the cues.
+    spd_set_volume(connection_, kVolume);
     return true;
 }
 
 void SpeechClient::tellVoice(const QString& code, const Found& found) {
     if (found && open()) {
-        found(code, hasVoice(code));
+        found(code, !voiceFor(code).isEmpty());
     }
 }
 
-bool SpeechClient::hasVoice(const QString& code) {
-    if (const auto known = voices_.find(code); known != voices_.end()) {
+QString SpeechClient::voiceFor(const QString& names) {
+    if (const auto known = voices_.find(names); known != voices_.end()) {
         return known->second;
     }
+    const QStringList wanted = names.split(u' ', Qt::SkipEmptyParts);
     SPDVoice** voices = spd_list_synthesis_voices(connection_);
-    // A service that lists no voices at all is not known to lack this one: it is tried.
-    bool has = voices == nullptr;
-    for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr && !has; ++voice) {
-        // "fr", "fr-fr", "en-gb", "de_DE": the language before any region.
-        const QString language = QString::fromUtf8((*voice)->language).toLower();
-        has = language == code || language.startsWith(code + u'-') ||
-              language.startsWith(code + u'_');
+    // A service that lists no voices at all is not known to lack this one: its first name is
+    // tried.
+    QString found = voices == nullptr ? wanted.value(0) : QString();
+    for (const QString& name : wanted) {
+        // "fr-FR" is a voice listed as "fr-fr" or "fr_FR"; "fr" one listed as "fr" or "fr-be".
+        const QString asked = name.toLower().replace(u'_', u'-');
+        for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr && found.isEmpty();
+             ++voice) {
+            const QString language =
+                QString::fromUtf8((*voice)->language).toLower().replace(u'_', u'-');
+            if (language == asked || language.startsWith(asked + u'-')) {
+                found = name;
+            }
+        }
     }
     if (voices != nullptr) {
         free_spd_voices(voices);
     }
-    voices_[code] = has;
-    return has;
+    voices_[names] = found;
+    return found;
 }
 
 void SpeechClient::speak(const Sentence& sentence) {
     // Never one language read with another's voice: without a voice of its own, silence.
-    if (!open() || !hasVoice(sentence.language)) {
+    const QString voice = open() ? voiceFor(sentence.language) : QString();
+    if (voice.isEmpty()) {
         return;
     }
-    if (sentence.language != speaking_) {
-        spd_set_language(connection_, sentence.language.toUtf8().constData());
-        speaking_ = sentence.language;
+    if (voice != speaking_) {
+        spd_set_language(connection_, voice.toUtf8().constData());
+        speaking_ = voice;
     }
     spd_cancel(connection_);
     spd_say(connection_, SPD_TEXT, sentence.text.toUtf8().constData());

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QLocale>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -88,6 +89,9 @@ void SettingsMenu::showWords() {
                                                                 "lingua)"));
     items_[Choice::TwoClicks]->setText(translated("SettingsMenu", "Porta il sole con due clic"));
     languages_->setTitle(translated("SettingsMenu", "Lingua"));
+    // Read and aligned in the language's direction, which Translation keeps as Qt's default
+    // locale's: from the right in Arabic.
+    setLayoutDirection(QLocale().textDirection());
 }
 
 void SettingsMenu::changeEvent(QEvent* event) {
