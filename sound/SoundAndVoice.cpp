@@ -90,11 +90,11 @@ void SoundAndVoice::tellTheLanguage(Worker& worker) const {
     const QString code = Translation::code();
     const Language* language = shippedLanguage(code);
     const QString names = language != nullptr ? QString::fromLatin1(language->voices) : code;
-    worker.setLanguage(names, [code, found = found_](const QString& /*names*/, bool has) {
-        if (found) {
-            found(code, has);
-        }
-    });
+    VoiceFound found;
+    if (found_) {
+        found = [code, found = found_](const QString& /*names*/, bool has) { found(code, has); };
+    }
+    worker.setLanguage(names, std::move(found));
 }
 
 bool SoundAndVoice::end() {
