@@ -45,7 +45,7 @@ struct QtOption {
 };
 
 // The placeholders of the options' values, as --help shows them: "--lang <codice>".
-const char* const kName = QT_TRANSLATE_NOOP("CommandLine", "nome");
+constexpr const char* kName = QT_TRANSLATE_NOOP("CommandLine", "nome");
 
 constexpr QtOption kQtOptions[] = {
     {"platform", kName,
