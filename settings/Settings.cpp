@@ -52,7 +52,7 @@ bool Settings::isOn(Choice choice) const {
 
 void Settings::choose(Choice choice, bool on) {
     use(choice, on);
-    tell(writeChoice(paths_.user, choice, on));
+    keep(writeChoice(paths_.user, choice, on));
 }
 
 void Settings::setForThisRun(Choice choice, bool on) {
@@ -69,7 +69,16 @@ void Settings::setLanguageForThisRun(const QString& code) {
 
 void Settings::chooseLanguage(const QString& code) {
     setLanguageForThisRun(code);
-    tell(writeLanguage(paths_.user, code));
+    keep(writeLanguage(paths_.user, code));
+}
+
+bool Settings::choicesAreKept() const {
+    return lastKept_ && canBeKept(paths_.user);
+}
+
+void Settings::keep(const QString& problem) {
+    lastKept_ = problem.isEmpty();
+    tell(problem);
 }
 
 QString Settings::savedLanguage(const SettingsPaths& paths) {

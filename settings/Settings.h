@@ -32,6 +32,10 @@ public:
     void choose(Choice choice, bool on);
     // The command line's: used now, never saved.
     void setForThisRun(Choice choice, bool on);
+    // Whether a grown-up's choice made now is kept for the next run: the user has a file the game
+    // can write (canBeKept(), asked of the file system each time), and the last choice made was
+    // kept. Where it is not, a choice holds for this run only, in this object alone.
+    bool choicesAreKept() const;
 
     // The language this run plays in (Language.h), as the start-up chose it; the design's until
     // it does.
@@ -51,10 +55,12 @@ signals:
 private:
     void readFiles();
     void use(Choice choice, bool on);
+    void keep(const QString& problem);
 
     SettingsPaths paths_;
     std::array<bool, kChoices.size()> on_{};
     QString language_;
+    bool lastKept_ = true;
 };
 
 }  // namespace quartigiro

@@ -235,6 +235,18 @@ HERUM</translation>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 muss true oder false sein; es gilt die Voreinstellung</translation>
     </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ist keine gewöhnliche Datei; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ist größer als %2 KB; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: weder XDG_CONFIG_HOME noch HOME nennt einen Ordner; die Wahl gilt, bis das Spiel endet</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -261,6 +273,10 @@ HERUM</translation>
     <message>
         <source>Lingua</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>kann nicht gespeichert werden: gilt bis zum Beenden</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,18 @@ CLOCKWISE</translation>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 should be true or false; the default is used</translation>
     </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is not a regular file; the defaults are used</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is larger than %2 KB; the defaults are used</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: neither XDG_CONFIG_HOME nor HOME names a folder; the choice holds until the game ends</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -261,6 +273,10 @@ CLOCKWISE</translation>
     <message>
         <source>Lingua</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>cannot be saved: holds until you quit</translation>
     </message>
 </context>
 <context>

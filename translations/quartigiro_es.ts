@@ -235,6 +235,18 @@ HORARIO</translation>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 debe ser true o false; se usa el valor predeterminado</translation>
     </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 no es un archivo normal; se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 supera los %2 KB; se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: ni XDG_CONFIG_HOME ni HOME indican una carpeta; la elección vale hasta que termine el juego</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -261,6 +273,10 @@ HORARIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>no se puede guardar: vale hasta salir del juego</translation>
     </message>
 </context>
 <context>

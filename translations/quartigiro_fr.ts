@@ -235,6 +235,18 @@ HORAIRE</translation>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 doit valoir true ou false&#xa0;; la valeur par défaut s&apos;applique</translation>
     </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 n&apos;est pas un fichier ordinaire&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 dépasse %2&#xa0;Ko&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro&#xa0;: ni XDG_CONFIG_HOME ni HOME n&apos;indiquent de dossier&#xa0;; le choix vaut jusqu&apos;à la fin du jeu</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -261,6 +273,10 @@ HORAIRE</translation>
     <message>
         <source>Lingua</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>impossible d&apos;enregistrer&#xa0;: valable jusqu&apos;à la fermeture du jeu</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,18 @@ ANTIORARIO</translation>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 deve valere true o false; vale la scelta predefinita</translation>
     </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -261,6 +273,10 @@ ANTIORARIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>non si può salvare: vale fino all&apos;uscita</translation>
     </message>
 </context>
 <context>

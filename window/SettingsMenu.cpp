@@ -18,6 +18,9 @@ namespace quartigiro {
 SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
     : QObject(&window), settings_(settings), window_(window), menu_(new QMenu(&window)) {
     menu_->setObjectName(QStringLiteral("settingsMenu"));
+    notKept_ = new QAction(menu_);
+    notKept_->setEnabled(false);
+    connect(menu_, &QMenu::aboutToShow, this, &SettingsMenu::showWhetherKept);
     addChoice(Choice::Sounds);
     addChoice(Choice::Voice);
     addChoice(Choice::TwoClicks);
@@ -88,6 +91,20 @@ void SettingsMenu::showWords() {
                                                                 "lingua)"));
     items_[Choice::TwoClicks]->setText(translated("SettingsMenu", "Porta il sole con due clic"));
     languages_->setTitle(translated("SettingsMenu", "Lingua"));
+    notKept_->setText(translated("SettingsMenu", "non si può salvare: vale fino all'uscita"));
+}
+
+// Asked again at each opening: a folder may have become writable, or a write may have failed.
+// The line is in the menu only while it holds, so that a screen reader never finds a hidden item.
+void SettingsMenu::showWhetherKept() {
+    const bool inMenu = menu_->actions().contains(notKept_);
+    if (settings_.choicesAreKept()) {
+        if (inMenu) {
+            menu_->removeAction(notKept_);
+        }
+    } else if (!inMenu) {
+        menu_->insertAction(menu_->actions().value(0), notKept_);
+    }
 }
 
 bool SettingsMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,14 +22,20 @@
 #include "StartUp.h"
 #include "Translation.h"
 
+#include <sys/stat.h>
+
 namespace quartigiro {
 namespace {
 
 struct Start {
     const char* what;
-    const char* code;   // after --lang
+    const char* code;   // after --lang; nullptr: no --lang
     const char* gioca;  // GIOCA's caption in the window shown
-    const char* said;   // the one line of the program's own on stderr; empty for none
+    // The one line of the program's own on stderr, %1 standing for the user's settings file;
+    // empty for none.
+    const char* said;
+    // Puts something in the user's settings file's place, a folder that is there.
+    std::function<void(const QString& userFile)> prepare = {};
     friend std::ostream& operator<<(std::ostream& out, const Start& s) { return out << s.what; }
 };
 
@@ -53,7 +62,15 @@ protected:
 
 TEST_P(StartingInALanguage, ShowsTheWindowInItAndNamesACodeItDoesNotKnow) {
     const Start& start = GetParam();
-    std::vector<std::string> arguments{"quartigiro", "--mute", "--lang", start.code};
+    std::vector<std::string> arguments{"quartigiro", "--mute"};
+    if (start.code != nullptr) {
+        arguments.insert(arguments.end(), {"--lang", start.code});
+    }
+    const QString userFile = folder_.filePath(QStringLiteral("home/quartigiro/quartigiro.conf"));
+    if (start.prepare) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile).path()));
+        start.prepare(userFile);
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -81,7 +98,9 @@ TEST_P(StartingInALanguage, ShowsTheWindowInItAndNamesACodeItDoesNotKnow) {
         }
     }
     const QStringList expected =
-        *start.said != '\0' ? QStringList{QString::fromUtf8(start.said)} : QStringList();
+        *start.said != '\0'
+            ? QStringList{QString::fromUtf8(start.said).replace(QStringLiteral("%1"), userFile)}
+            : QStringList();
     EXPECT_EQ(said, expected) << stderrText.toStdString();
 }
 
@@ -89,7 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, StartingInALanguage,
     ::testing::Values(Start{"an_unknown_code_plays_in_Italian_and_is_named", "xx", "GIOCA",
                             "quartigiro: lingua sconosciuta 'xx'; si gioca in italiano"},
-                      Start{"a_shipped_code_plays_in_its_language", "en", "PLAY", ""}),
+                      Start{"a_shipped_code_plays_in_its_language", "en", "PLAY", ""},
+                      Start{"a_settings_language_that_would_retitle_the_terminal_is_named_safely",
+                            nullptr, "GIOCA",
+                            "quartigiro: lingua sconosciuta '\\x1b[31mxx\\x07'; si gioca in "
+                            "italiano",
+                            [](const QString& userFile) {
+                                QFile file(userFile);
+                                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                file.write("[General]\nlanguage=\x1b[31mXX\x07\n");
+                            }},
+                      Start{"a_fifo_for_the_user_s_settings_is_named_and_the_game_plays", "it",
+                            "GIOCA",
+                            "quartigiro: %1 non è un file ordinario; valgono le scelte "
+                            "predefinite",
+                            [](const QString& userFile) {
+                                ASSERT_EQ(::mkfifo(QFile::encodeName(userFile).constData(), 0600),
+                                          0);
+                            }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
