@@ -11,8 +11,8 @@
 #include "CommandLine.h"
 #include "Echo.h"
 #include "GameWindow.h"
-#include "KioskScale.h"
 #include "Language.h"
+#include "ScreenFit.h"
 #include "SessionBus.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -176,9 +176,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     Settings settings;
     applyForThisRun(asked, settings);
     settings.setLanguageForThisRun(language.code);
-    if (settings.isOn(Choice::Kiosk)) {
-        scaleForKiosk(qtArgc, qtArgv.data(), Form1::kClientSize);
-    }
+    // From the first start of Qt's platform on, which measures the screen where the window's size
+    // is asked for or a kiosk is played, a display that cannot be opened is told in one line.
+    holdStartUpMessages(QString::fromLatin1(kProgramName), qtArgc, qtArgv.data());
+    fitToScreen(qtArgc, qtArgv.data(), Form1::kClientSize, settings.isOn(Choice::Kiosk));
 
     // The bus, asked once with one wait in all, before Qt starts: a bus that does not answer is
     // kept from every part of Qt from the QApplication on. A game already running in this desktop
@@ -194,7 +195,6 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         return EXIT_SUCCESS;
     }
 
-    holdStartUpMessages(QString::fromLatin1(kProgramName), qtArgc, qtArgv.data());
     QApplication app(qtArgc, qtArgv.data());
     releaseStartUpMessages();
     Translation::installIntoApplication();

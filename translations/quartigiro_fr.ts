@@ -218,6 +218,21 @@ HORAIRE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro&#xa0;: %1=&quot;%2&quot; n&apos;est pas une valeur valable&#xa0;; le jeu s&apos;en passe</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro&#xa0;: avec %1, la fenêtre ne tient pas sur l&apos;écran&#xa0;; le jeu s&apos;affiche à la taille qui y tient</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro&#xa0;: -qwindowgeometry &quot;%1&quot; ne tient pas sur l&apos;écran&#xa0;; le jeu s&apos;affiche en &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
