@@ -28,7 +28,12 @@ constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
 constexpr char kStartupIdVariable[] = "DESKTOP_STARTUP_ID";
 constexpr char kActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
-constexpr std::array kTokenKeys{kStartupIdKey, kActivationTokenKey};
+struct Token {
+    const char* key;
+    const char* variable;
+};
+constexpr std::array<Token, 2> kTokens{
+    {{kStartupIdKey, kStartupIdVariable}, {kActivationTokenKey, kActivationTokenVariable}}};
 
 // The longest token taken, in bytes. A launcher's startup id (its name, the host, a count and the
 // time) or a compositor's activation token is well under a hundred; a longer one is no launch's,
@@ -169,10 +174,10 @@ QVariantMap platformDataIn(DBusMessage* message) {
         const char* key = nullptr;
         dbus_message_iter_recurse(&entries, &pair);
         dbus_message_iter_get_basic(&pair, &key);
-        const auto wanted =
-            std::find_if(kTokenKeys.begin(), kTokenKeys.end(),
-                         [key](const char* token) { return qstrcmp(key, token) == 0; });
-        if (wanted == kTokenKeys.end()) {
+        const auto wanted = std::find_if(kTokens.begin(), kTokens.end(), [key](const Token& t) {
+            return qstrcmp(key, t.key) == 0;
+        });
+        if (wanted == kTokens.end()) {
             continue;
         }
         dbus_message_iter_next(&pair);
@@ -181,7 +186,7 @@ QVariantMap platformDataIn(DBusMessage* message) {
             const char* value = nullptr;
             dbus_message_iter_get_basic(&variant, &value);
             if (isToken(value)) {
-                data.insert(QLatin1String(*wanted), QString::fromUtf8(value));
+                data.insert(QLatin1String(wanted->key), QString::fromUtf8(value));
             }
         }
     }
@@ -252,11 +257,10 @@ SingleInstance::~SingleInstance() {
 
 QVariantMap SingleInstance::launchData() {
     QVariantMap data;
-    for (const auto& [key, variable] : {std::pair{kStartupIdKey, kStartupIdVariable},
-                                        std::pair{kActivationTokenKey, kActivationTokenVariable}}) {
-        const QByteArray token = qgetenv(variable);
-        if (isToken(token.toStdString())) {
-            data.insert(QLatin1String(key), QString::fromUtf8(token));
+    for (const Token& token : kTokens) {
+        const QByteArray value = qgetenv(token.variable);
+        if (isToken(std::string_view(value.constData(), static_cast<std::size_t>(value.size())))) {
+            data.insert(QLatin1String(token.key), QString::fromUtf8(value));
         }
     }
     return data;
@@ -340,12 +344,10 @@ void SingleInstance::setWindow(QWidget& window) {
 
 void SingleInstance::bringForward(const QVariantMap& platformData) {
     if (window_ == nullptr) {
-        for (const auto& [key, variable] :
-             {std::pair{kStartupIdKey, kStartupIdVariable},
-              std::pair{kActivationTokenKey, kActivationTokenVariable}}) {
-            const QByteArray token = tokenIn(platformData, key);
-            if (!token.isEmpty()) {
-                qputenv(variable, token);
+        for (const Token& token : kTokens) {
+            const QByteArray value = tokenIn(platformData, token.key);
+            if (!value.isEmpty()) {
+                qputenv(token.variable, value);
             }
         }
         return;
