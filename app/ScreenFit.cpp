@@ -163,10 +163,12 @@ std::optional<QString> geometryWithin(const QString& geometry, const QRect& avai
         // Where the window's edges are, from the side each offset is counted from.
         const QSize extent =
             (sized ? size.expandedTo(smallest) : smallest).boundedTo(available.size());
-        const int x =
-            parts.captured(3) == u'+' ? number(4) : available.width() - number(4) - extent.width();
-        const int y = parts.captured(5) == u'+' ? number(6)
-                                                : available.height() - number(6) - extent.height();
+        const int x = parts.captured(3) == u'+'
+                          ? number(4)
+                          : available.right() + 1 - number(4) - extent.width();
+        const int y = parts.captured(5) == u'+'
+                          ? number(6)
+                          : available.bottom() + 1 - number(6) - extent.height();
         const int keptX = std::clamp(x, available.left(), available.right() - extent.width() + 1);
         const int keptY = std::clamp(y, available.top(), available.bottom() - extent.height() + 1);
         changed = changed || keptX != x || keptY != y;

@@ -76,11 +76,11 @@ TEST_P(HoldingAGeometry, KeepsTheWholeWindowOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Geometries, HoldingAGeometry,
     ::testing::Values(Geometry{"600x500+0+24", nullptr}, Geometry{"600x500", nullptr},
-                      Geometry{"+100+100", nullptr}, Geometry{"600x500-0-0", nullptr},
-                      Geometry{"99999x99999+0+0", "1280x1000+0+24"},
+                      Geometry{"+100+100", nullptr}, Geometry{"99999x99999+0+0", "1280x1000+0+24"},
                       Geometry{"99999x99999", "1280x1000"},
                       Geometry{"600x500+99999+99999", "600x500+680+524"},
                       Geometry{"600x500-99999-99999", "600x500+0+24"},
+                      Geometry{"600x500-0-0", nullptr}, Geometry{"600x500-10-10", nullptr},
                       Geometry{"+99999+0", "+736+24"}, Geometry{"2000x500+0+100", "1280x500+0+100"},
                       Geometry{"99999999999999999999x5+0+0", "1280x5+0+24"},
                       Geometry{"not a geometry", nullptr}, Geometry{"", nullptr}));
