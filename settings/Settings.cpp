@@ -53,7 +53,7 @@ bool Settings::isOn(Choice choice) const {
 
 void Settings::choose(Choice choice, bool on) {
     use(choice, on);
-    tell(writeChoice(paths_.user, choice, on));
+    keep(writeChoice(paths_.user, choice, on));
 }
 
 void Settings::setForThisRun(Choice choice, bool on) {
@@ -61,8 +61,17 @@ void Settings::setForThisRun(Choice choice, bool on) {
 }
 
 void Settings::chooseLanguage(const QString& code) {
-    tell(writeLanguage(paths_.user, code));
+    keep(writeLanguage(paths_.user, code));
     emit languageChanged(code);
+}
+
+bool Settings::choicesAreKept() const {
+    return lastKept_ && canBeKept(paths_.user);
+}
+
+void Settings::keep(const QString& problem) {
+    lastKept_ = problem.isEmpty();
+    tell(problem);
 }
 
 QString Settings::savedLanguage(const SettingsPaths& paths) {

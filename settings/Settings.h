@@ -35,6 +35,10 @@ public:
     void choose(Choice choice, bool on);
     // The command line's: used now, never saved.
     void setForThisRun(Choice choice, bool on);
+    // Whether a grown-up's choice made now is kept for the next run: the user has a file the game
+    // can write (canBeKept(), asked of the file system each time), and the last choice made was
+    // kept. Where it is not, a choice holds for this run only, in this object alone.
+    bool choicesAreKept() const;
 
     // A grown-up's choice of language: saved in the user's file, and told (languageChanged) to
     // what plays in it. The language in use is Translation's to hold.
@@ -51,9 +55,11 @@ signals:
 private:
     void readFiles();
     void use(Choice choice, bool on);
+    void keep(const QString& problem);
 
     SettingsPaths paths_;
     std::array<bool, kChoices.size()> on_{};
+    bool lastKept_ = true;
 };
 
 }  // namespace quartigiro

@@ -277,6 +277,21 @@ ANTIORARIO</source>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; ليست قيمة صالحة؛ تستمر اللعبة من دونها</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: مع %1 لا تتسع الشاشة للنافذة؛ تستمر اللعبة بالحجم الذي يتسع</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; لا يتسع على الشاشة؛ تستمر اللعبة بـ &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -293,6 +308,18 @@ ANTIORARIO</source>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>يجب أن تكون قيمة %1 هي true أو false؛ يُطبَّق الخيار الافتراضي</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ليس ملفًا عاديًا؛ تُطبَّق الخيارات الافتراضية</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: حجم %1 أكبر من %2 كيلوبايت؛ تُطبَّق الخيارات الافتراضية</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: لا XDG_CONFIG_HOME ولا HOME يشيران إلى مجلد؛ يبقى الاختيار حتى تنتهي اللعبة</translation>
     </message>
 </context>
 <context>
@@ -320,6 +347,10 @@ ANTIORARIO</source>
     <message>
         <source>Lingua</source>
         <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>لا يمكن الحفظ: يبقى حتى الخروج</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,21 @@ HERUM</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; ist kein gültiger Wert; das Spiel läuft ohne ihn</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: mit %1 passt das Fenster nicht auf den Bildschirm; das Spiel läuft in der Größe, die passt</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; passt nicht auf den Bildschirm; das Spiel läuft in &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -293,6 +308,18 @@ HERUM</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 muss true oder false sein; es gilt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ist keine gewöhnliche Datei; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ist größer als %2 KB; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: weder XDG_CONFIG_HOME noch HOME nennt einen Ordner; die Wahl gilt, bis das Spiel endet</translation>
     </message>
 </context>
 <context>
@@ -320,6 +347,10 @@ HERUM</translation>
     <message>
         <source>Lingua</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>kann nicht gespeichert werden: gilt bis zum Beenden</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,21 @@ HORAIRE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro&#xa0;: %1=&quot;%2&quot; n&apos;est pas une valeur valable&#xa0;; le jeu s&apos;en passe</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro&#xa0;: avec %1, la fenêtre ne tient pas sur l&apos;écran&#xa0;; le jeu s&apos;affiche à la taille qui y tient</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro&#xa0;: -qwindowgeometry &quot;%1&quot; ne tient pas sur l&apos;écran&#xa0;; le jeu s&apos;affiche en &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -294,6 +309,18 @@ HORAIRE</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 doit valoir true ou false&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 n&apos;est pas un fichier ordinaire&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 dépasse %2&#xa0;Ko&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro&#xa0;: ni XDG_CONFIG_HOME ni HOME n&apos;indiquent de dossier&#xa0;; le choix vaut jusqu&apos;à la fin du jeu</translation>
     </message>
 </context>
 <context>
@@ -321,6 +348,10 @@ HORAIRE</translation>
     <message>
         <source>Lingua</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>impossible d&apos;enregistrer&#xa0;: valable jusqu&apos;à la fermeture du jeu</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,21 @@ KLOK IN</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; is geen geldige waarde; het spel gaat verder zonder</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: met %1 past het venster niet op het scherm; het spel gaat verder op de grootte die past</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; past niet op het scherm; het spel gaat verder op &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -293,6 +308,18 @@ KLOK IN</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 moet true of false zijn; de standaardkeuze geldt</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is geen gewoon bestand; de standaardkeuzes gelden</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is groter dan %2 KB; de standaardkeuzes gelden</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: XDG_CONFIG_HOME noch HOME wijst een map aan; de keuze geldt tot het spel eindigt</translation>
     </message>
 </context>
 <context>
@@ -320,6 +347,10 @@ KLOK IN</translation>
     <message>
         <source>Lingua</source>
         <translation>Taal</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>kan niet bewaard worden: geldt tot je stopt</translation>
     </message>
 </context>
 <context>

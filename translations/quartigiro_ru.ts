@@ -279,6 +279,21 @@ ANTIORARIO</source>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; — недопустимое значение; игра идёт без него</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: при %1 окно не помещается на экране; игра идёт в размере, который помещается</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; не помещается на экране; игра идёт в &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -295,6 +310,18 @@ ANTIORARIO</source>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 должно быть true или false; действует значение по умолчанию</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 — не обычный файл; действуют настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 больше %2 КБ; действуют настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: ни XDG_CONFIG_HOME, ни HOME не указывают папку; выбор действует до конца игры</translation>
     </message>
 </context>
 <context>
@@ -322,6 +349,10 @@ ANTIORARIO</source>
     <message>
         <source>Lingua</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>не удаётся сохранить: действует до выхода</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,9 @@ class Settings;
 // or the Menu key or Shift+F10 from the keyboard. One checkable item per choice, and a submenu of
 // the languages, each named in itself; a screen reader reads each with its state. The menu shows
 // and records the choices; what follows from them is the game's (WindowHost). Its words are in
-// the language in use, and follow it. The window's design does not change.
+// the language in use, and follow it. Where a choice cannot be kept for the next run (a read-only
+// folder, no home), the menu says so above the choices, each time it opens. The window's design
+// does not change.
 class SettingsMenu : public QMenu {
     Q_OBJECT
 
@@ -39,11 +41,14 @@ private:
     void addChoice(Choice choice);
     void addLanguages();
     void showWords();
+    void showWhetherKept();
     void openFromKeyboard();
 
     Settings& settings_;
     QWidget& window_;
     QMenu* languages_ = nullptr;
+    // Shown, and read by a screen reader, only where a choice would not be kept.
+    QAction* notKept_ = nullptr;
     std::map<Choice, QAction*> items_;
     bool voiceAvailable_ = true;
 };
