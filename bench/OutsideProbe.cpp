@@ -3,9 +3,10 @@
 
 // A program measured from outside, as a player feels it. The probe starts it on the X server that
 // DISPLAY names and follows its window through the server's own notifications: the window's
-// creation and mapping (SubstructureNotify on the root window), every change of its pixels
-// (DAMAGE, one rectangle a change) and what its pixels then are (GetImage); the pointer and its
-// button are played through XTest. Nothing of the program is linked in or asked, so the same probe
+// mapping (SubstructureNotify on the root window), every change of the screen's pixels that falls
+// on it (DAMAGE on the root, one rectangle a change) and what its pixels then are (GetImage); the
+// pointer and its button are played through XTest. The window must lie clear of any other that
+// changes meanwhile. Nothing of the program is linked in or asked, so the same probe
 // weighs the game and the least Qt window alike.
 //
 //   bench_outside [--still-ms N] -- PROGRAM [ARGS...]
@@ -37,6 +38,7 @@
 #include <xcb/xcbext.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -44,7 +46,6 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -161,11 +162,19 @@ private:
                                             xcb_damage_query_version(connection_, 1, 1), nullptr));
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, screen_->root, XCB_CW_EVENT_MASK, &mask);
+        // Every change on the screen, the windows' included, from before the program starts:
+        // however late the probe reads of the window's mapping, no paint of it is missed. (The
+        // pointer, drawn by the server, is no change.)
+        xcb_damage_create(connection_, xcb_generate_id(connection_), screen_->root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         pidAtom_ = atom("_NET_WM_PID");
         // Over no window, so that no program starts under the pointer.
         fakeMotion(screen_->width_in_pixels - 1, screen_->height_in_pixels - 1);
-        // A round trip: the server has done all of the above.
-        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        // A round trip: the server has done all of the above, and what it tells of the screen from
+        // now on is numbered from this request on.
+        const xcb_get_input_focus_cookie_t sync = xcb_get_input_focus(connection_);
+        free(xcb_get_input_focus_reply(connection_, sync, nullptr));
+        firstSequence_ = sync.sequence;
     }
 
     xcb_atom_t atom(const char* name) {
@@ -302,7 +311,11 @@ private:
     // last change they needed to be as they are at rest was seen.
     Nanoseconds settle(Nanoseconds since) {
         xcb_flush(connection_);
-        const std::size_t first = changes_.size();
+        // The window's first changes may have come with its mapping, before this was called.
+        std::size_t first = changes_.size();
+        while (first > 0 && changes_[first - 1].at >= since) {
+            --first;
+        }
         pictures_.clear();
         const Nanoseconds deadline = since + kPatience;
         for (;;) {
@@ -415,26 +428,42 @@ private:
 
     void handle(xcb_generic_event_t* event, Nanoseconds at) {
         const uint8_t type = event->response_type & 0x7f;
-        if (type == XCB_CREATE_NOTIFY) {
-            // Watched from its creation, so that no paint after its mapping is missed.
-            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            if (created->parent == screen_->root && window_ == XCB_WINDOW_NONE) {
-                const xcb_damage_damage_t damage = xcb_generate_id(connection_);
-                xcb_damage_create(connection_, damage, created->window,
-                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                damages_[created->window] = damage;
-            }
-        } else if (type == XCB_MAP_NOTIFY && window_ == XCB_WINDOW_NONE) {
+        if (type == XCB_MAP_NOTIFY && window_ == XCB_WINDOW_NONE) {
             const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            if (damages_.count(mapped->window) != 0 && pidOf(mapped->window) == uint32_t(child_)) {
+            if (pidOf(mapped->window) == uint32_t(child_)) {
                 window_ = mapped->window;
                 place();
+                // What changed on the screen before the window was known, on its place.
+                for (const Change& change : std::exchange(screenChanges_, {})) {
+                    keepIfOnWindow(change);
+                }
             }
         } else if (type == damageNotify_) {
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-            if (damaged->drawable == window_) {
-                changes_.push_back({at, event->full_sequence, damaged->area});
+            const Change change{at, event->full_sequence, damaged->area};
+            if (window_ == XCB_WINDOW_NONE) {
+                screenChanges_.push_back(change);
+            } else {
+                keepIfOnWindow(change);
             }
+        }
+    }
+
+    // Keeps `change`, on the screen, as a change of the window's pixels if it falls on them and
+    // was made once the probe watched.
+    void keepIfOnWindow(Change change) {
+        if (change.sequence < firstSequence_) {
+            return;
+        }
+        const int left = std::max<int>(change.area.x, originX_);
+        const int top = std::max<int>(change.area.y, originY_);
+        const int right = std::min<int>(change.area.x + change.area.width, originX_ + width_);
+        const int bottom = std::min<int>(change.area.y + change.area.height, originY_ + height_);
+        if (left < right && top < bottom) {
+            change.area = {
+                static_cast<int16_t>(left - originX_), static_cast<int16_t>(top - originY_),
+                static_cast<uint16_t>(right - left), static_cast<uint16_t>(bottom - top)};
+            changes_.push_back(change);
         }
     }
 
@@ -462,14 +491,15 @@ private:
     xcb_screen_t* screen_ = nullptr;
     uint8_t damageNotify_ = 0;
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+    uint32_t firstSequence_ = 0;
     pid_t child_ = 0;
-    std::map<xcb_window_t, xcb_damage_damage_t> damages_;
     xcb_window_t window_ = XCB_WINDOW_NONE;
     uint16_t width_ = 0;
     uint16_t height_ = 0;
     int originX_ = 0;
     int originY_ = 0;
-    std::vector<Change> changes_;
+    std::vector<Change> screenChanges_;    // before the window was known, on the whole screen
+    std::vector<Change> changes_;          // of the window's pixels, in its own coordinates
     std::vector<Picture> pictures_;        // those taken since settle() began
     std::optional<unsigned int> pending_;  // the GetImage request not answered yet
 };
