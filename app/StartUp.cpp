@@ -4,6 +4,7 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -201,6 +202,10 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
     }
 
     QApplication app(qtArgc, qtArgv.data());
+    // Qt 6.4's raster engine shares a large fill out among the global pool's threads (a picture
+    // drawn at a scale not drawn ahead, a face shown after a drop), which then wake 30 s after
+    // their last work only to end. Kept asleep until the next fill instead, they wake no idle game.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     releaseStartUpMessages();
     Translation::installIntoApplication();
     bus.qtStarted();
