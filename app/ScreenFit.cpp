@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Echo.h"
+#include "Environment.h"
 #include "KioskScale.h"
-#include "ScopedVariable.h"
 #include "Translation.h"
 
 namespace quartigiro {
@@ -23,10 +23,6 @@ namespace {
 constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
 constexpr char kScreenScaleFactors[] = "QT_SCREEN_SCALE_FACTORS";
 constexpr char kFontDpi[] = "QT_FONT_DPI";
-
-// Qt's platform plugins take these out of the environment as they start; the game's real start
-// must still find them.
-constexpr const char* kLaunchTokens[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
 
 // What a window that is not a kiosk's may take of the screen's free area: a window manager's frame,
 // whose size is known only once it has framed the window, takes a few dozen pixels of it.
@@ -58,16 +54,14 @@ struct MeasuredScreen {
 // The primary screen in logical pixels as Qt shows it with the arguments and the environment as
 // they are now, from a start of Qt's platform of its own.
 std::optional<MeasuredScreen> measurePrimaryScreen(int argc, char* argv[]) {
-    std::vector<QByteArray> tokens;
-    for (const char* name : kLaunchTokens) {
-        tokens.push_back(qgetenv(name));
-    }
     std::optional<MeasuredScreen> measured;
     {
+        // The game's real start must still find the launch's tokens this start takes.
+        const Environment::LaunchTokensKept tokens;
         // The measuring start asks the desktop's portal nothing: Qt 6.5 and later ask it as the
         // platform starts and free the question only when its answer comes, after this start is
         // gone.
-        const ScopedVariable noPortal("QT_NO_XDG_DESKTOP_PORTAL", "1");
+        const Environment::Scoped noPortal("QT_NO_XDG_DESKTOP_PORTAL", "1");
         // Qt takes its own options out of the arguments it is given: a copy, for the real start.
         std::vector<char*> arguments(argv, argv + argc);
         arguments.push_back(nullptr);
@@ -75,11 +69,6 @@ std::optional<MeasuredScreen> measurePrimaryScreen(int argc, char* argv[]) {
         const QGuiApplication measuring(count, arguments.data());
         if (const QScreen* primary = QGuiApplication::primaryScreen()) {
             measured = MeasuredScreen{primary->size(), primary->availableGeometry()};
-        }
-    }
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (!tokens[i].isEmpty()) {
-            qputenv(kLaunchTokens[i], tokens[i]);
         }
     }
     if (measured && (measured->size.isEmpty() || measured->available.isEmpty())) {
@@ -190,7 +179,7 @@ void fitToScreen(int argc, char* argv[], QSize design, bool kiosk) {
             say(translated("ScreenFit",
                            "quartigiro: %1=\"%2\" non è un valore valido; si gioca senza")
                     .arg(QLatin1String(variable), echoed(value)));
-            qunsetenv(variable);
+            Environment::unset(variable);
             continue;
         }
         asked << QStringLiteral("%1=\"%2\"").arg(QLatin1String(variable), echoed(value));
@@ -219,7 +208,7 @@ void fitToScreen(int argc, char* argv[], QSize design, bool kiosk) {
     }
     scale = std::max(scale, kSmallestSetScale);
     if (scale != present) {
-        qputenv(kScaleFactor, QByteArray::number(scale, 'f', 2));
+        Environment::set(kScaleFactor, QByteArray::number(scale, 'f', 2));
     }
     // A kiosk's window fills the screen whatever geometry was asked.
     if (geometryAt < 0 || kiosk) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "BusDispatcher.h"
+#include "Environment.h"
 #include "Platform.h"
 #include "X11Activation.h"
 
@@ -29,14 +30,12 @@ constexpr char kApplicationInterface[] = "org.freedesktop.Application";
 // variables a launcher hands them to a program in.
 constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
-constexpr char kStartupIdVariable[] = "DESKTOP_STARTUP_ID";
-constexpr char kActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 struct Token {
     const char* key;
     const char* variable;
 };
-constexpr std::array<Token, 2> kTokens{
-    {{kStartupIdKey, kStartupIdVariable}, {kActivationTokenKey, kActivationTokenVariable}}};
+constexpr std::array<Token, 2> kTokens{{{kStartupIdKey, Environment::kStartupId},
+                                        {kActivationTokenKey, Environment::kActivationToken}}};
 
 // The longest token taken, in bytes. A launcher's startup id (its name, the host, a count and the
 // time) or a compositor's activation token is well under a hundred; a longer one is no launch's,
@@ -350,7 +349,7 @@ void SingleInstance::bringForward(const QVariantMap& platformData) {
         for (const Token& token : kTokens) {
             const QByteArray value = tokenIn(platformData, token.key);
             if (!value.isEmpty()) {
-                qputenv(token.variable, value);
+                Environment::set(token.variable, value);
             }
         }
         return;
@@ -387,7 +386,7 @@ void SingleInstance::raise(const QVariantMap& platformData) {
         // next activation request.
         const QByteArray token = tokenIn(platformData, kActivationTokenKey);
         if (!token.isEmpty()) {
-            qputenv(kActivationTokenVariable, token);
+            Environment::set(Environment::kActivationToken, token);
         }
     }
     window.activateWindow();
