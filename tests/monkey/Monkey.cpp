@@ -20,7 +20,6 @@
 #include "Form1Input.h"
 #include "LinkWidget.h"
 #include "Settings.h"
-#include "SettingsMenu.h"
 
 namespace quartigiro::monkey {
 
@@ -34,10 +33,9 @@ std::string keyName(Qt::Key k) {
 
 }  // namespace
 
-Monkey::Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
-               std::uint64_t seed)
+Monkey::Monkey(Form1& form, const Settings& settings, SeededRandom& draws, std::uint64_t seed)
     : form_(form),
-      menu_(menu.menu()),
+      menu_(*control<QMenu>("settingsMenu")),
       settings_(settings),
       draws_(draws),
       rng_(static_cast<std::mt19937::result_type>(seed)) {

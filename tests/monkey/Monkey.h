@@ -23,7 +23,6 @@ namespace quartigiro {
 class Form1;
 class LinkWidget;
 class Settings;
-class SettingsMenu;
 }  // namespace quartigiro
 
 namespace quartigiro::monkey {
@@ -39,9 +38,9 @@ namespace quartigiro::monkey {
 // keys open the menu, which the monkey closes with Escape or answers by picking Suoni or Voce).
 class Monkey {
 public:
-    // `menu` is on `form` and keeps its choices in `settings`, at their defaults.
-    Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
-           std::uint64_t seed);
+    // `form` carries the grown-ups' menu, which keeps its choices in `settings`, at their
+    // defaults, and the game follows them.
+    Monkey(Form1& form, const Settings& settings, SeededRandom& draws, std::uint64_t seed);
 
     // Plays `actions` actions and stops at the first one after which the game is wrong.
     void play(std::uint64_t actions, std::uint64_t seed);
@@ -116,7 +115,7 @@ private:
     SeededRandom& draws_;
     std::mt19937 rng_;
     Places places_{form_, rng_};
-    Browser browser_;
+    Browser browser_{form_};
     QObject listener_;  // ends the connections to the window with the monkey
 
     QWindow* window_ = nullptr;

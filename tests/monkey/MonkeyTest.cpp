@@ -18,7 +18,7 @@
 #include "RunReport.h"
 #include "SeededRandom.h"
 #include "Settings.h"
-#include "SettingsMenu.h"
+#include "WindowHost.h"
 
 namespace quartigiro::monkey {
 namespace {
@@ -49,18 +49,19 @@ protected:
 
     std::uint64_t seed = numberFromEnvironment(kSeedVariable, kDefaultSeed);
     SeededRandom draws{seed ^ 0x9e3779b97f4a7c15ULL};
-    Form1 form{draws, QStringLiteral("https://www.example.org")};
-    // The grown-ups' menu, as the program puts it on the window, keeping its choices in a folder
-    // of the test's own.
+    // The window as the program hosts it, grown-ups' menu included, its choices kept in a folder
+    // of the test's own and followed by the game as they change. The folder holds no sound or
+    // voice module: those sides stay silent.
     QTemporaryDir settingsFolder;
     Settings settings{SettingsPaths{settingsFolder.filePath(QStringLiteral("user.conf")), {}}};
-    SettingsMenu menu{settings, form};
+    WindowHost game{draws, settings, settingsFolder.path()};
+    Form1& form = game.form();
 };
 
 TEST_F(MonkeyTest, ADropAnywhereInTheWindowEndsAsTheMonkeyExpects) {
     // Every few pixels of the window, whatever lies there: the outcome of a drop there, seen
     // through real events, is what the game promises for that place.
-    Monkey monkey(form, menu, settings, draws, seed);
+    Monkey monkey(form, settings, draws, seed);
     constexpr int kStep = 4;
     // By way of the bare dial, so that the green hand shows and the sun is lifted.
     const QPoint bareDial = Places::inWindow({160, 110, 1, 1}).topLeft();
@@ -79,7 +80,7 @@ TEST_F(MonkeyTest, ADropAnywhereInTheWindowEndsAsTheMonkeyExpects) {
 }
 
 TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
-    Monkey monkey(form, menu, settings, draws, seed);
+    Monkey monkey(form, settings, draws, seed);
     monkey.clickAt(gioca());
     const StatoGioco& stato = form.game().stato();
     const ElementModel& e = form.game().elementi();
@@ -104,7 +105,7 @@ TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
 TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
     const std::uint64_t actions = numberFromEnvironment(kActionsVariable, kDefaultActions);
     std::cout << "monkey: seed " << seed << ", " << actions << " actions\n";
-    Monkey monkey(form, menu, settings, draws, seed);
+    Monkey monkey(form, settings, draws, seed);
     monkey.play(actions, seed);
 
     const Counts& c = monkey.counts();
