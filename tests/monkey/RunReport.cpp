@@ -116,9 +116,12 @@ std::string summary(const Counts& c) {
         << c.aggiornaClicks << " AGGIORNA, " << c.esciClicks << " ESCI, " << c.linkClicks
         << " link, " << c.resizes << " resizes, " << c.keys << " keys (" << c.keyDrops
         << " drops), " << c.secondFingers << " second fingers, " << c.interruptions
-        << " interruptions of a carry, " << c.menusOpened << " menus (" << c.menuPicks
-        << " picks); punti " << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to "
-        << c.highestTentativi;
+        << " interruptions of a carry, " << c.menusOpened << " menus (" << c.menuPicks << " picks, "
+        << c.twoClickSwitches << " of two clicks); with two clicks or taps " << c.clickPickUps
+        << '+' << c.tapPickUps << " picked up, " << c.clickPutDowns << '+' << c.tapPutDowns
+        << " put down, " << c.followingMoves << " moves, " << c.followingInterruptions
+        << " interruptions, " << c.followingPutBacks << " put back with Escape; punti "
+        << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to " << c.highestTentativi;
     return out.str();
 }
 

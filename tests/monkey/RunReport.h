@@ -49,6 +49,15 @@ struct Counts {
     std::int64_t interruptions = 0;  // the other hand during a carry
     std::int64_t menusOpened = 0;
     std::int64_t menuPicks = 0;
+    // Carried with two clicks or two taps.
+    std::int64_t twoClickSwitches = 0;  // "Porta il sole con due clic" picked from the menu
+    std::int64_t clickPickUps = 0;
+    std::int64_t tapPickUps = 0;
+    std::int64_t clickPutDowns = 0;
+    std::int64_t tapPutDowns = 0;
+    std::int64_t followingMoves = 0;  // with nothing held, the sun following the pointer
+    std::int64_t followingInterruptions = 0;
+    std::int64_t followingPutBacks = 0;  // with Escape
     int highestPunti = 0;
     int lowestPunti = 0;
     int highestTentativi = 0;
