@@ -693,9 +693,10 @@ void Monkey::doubleClickPuttingDown(const Spot& spot, Surface where, QPoint p,
         } else if (spot.place == Spot::Place::Link) {
             ++linkOpensExpected_;
             ++counts_.linkClicks;
-        } else if (aimedAt(p).kind == Kind::Sun) {
+        } else if (const Surface under = aimedAt(p);
+                   under.kind == Kind::Sun && draggableSun() == under.index) {
             // Down on its start, right under the second click, which picks it up again.
-            following_ = Following{aimedAt(p).index, aimedAt(p)};
+            following_ = Following{under.index, under};
             ++counts_.clickPickUps;
         }
     }
@@ -723,6 +724,11 @@ bool Monkey::fingerMayPress(QPoint p) const {
     constexpr int kFarther = 100;  // beyond any double-tap distance
     return !lastFingerPress_ || std::abs(p.x() - lastFingerPress_->x()) > kFarther ||
            std::abs(p.y() - lastFingerPress_->y()) > kFarther;
+}
+
+std::optional<QPoint> Monkey::onDraggableSun() {
+    const std::optional<int> sun = draggableSun();
+    return sun ? places_.onSun(*sun) : std::nullopt;
 }
 
 std::optional<int> Monkey::draggableSun() const {
@@ -861,8 +867,7 @@ void Monkey::playful() {
         carryWithTwoClicks(anyPutDownPlace(), 0.5, "playful", true);
     } else {
         // The heart of the game: pick up the start sun and put it somewhere, often right.
-        const std::optional<int> sun = draggableSun();
-        const std::optional<QPoint> from = sun ? places_.onSun(*sun) : std::nullopt;
+        const std::optional<QPoint> from = onDraggableSun();
         if (!from) {
             if (const auto p = places_.on(gioca_)) {
                 action_ = "click GIOCA for a sun at " + describe(*p);
@@ -910,8 +915,7 @@ void Monkey::sunDrag(int numeral, double wander, const char* mood) {
         carryWithTwoClicks(places_.onNumeral(numeral, question_.start), wander, mood, false);
         return;
     }
-    const std::optional<int> sun = draggableSun();
-    const std::optional<QPoint> from = sun ? places_.onSun(*sun) : std::nullopt;
+    const std::optional<QPoint> from = onDraggableSun();
     if (!from) {
         newQuestion();
         return;
@@ -938,8 +942,7 @@ void Monkey::carryWithTwoClicks(std::optional<QPoint> to, double wander, const s
                                 bool playful) {
     bool tapped = false;
     if (!following_) {
-        const std::optional<int> sun = draggableSun();
-        const std::optional<QPoint> from = sun ? places_.onSun(*sun) : std::nullopt;
+        const std::optional<QPoint> from = onDraggableSun();
         if (!from) {
             newQuestion();
             return;

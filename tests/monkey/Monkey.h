@@ -139,6 +139,8 @@ private:
     bool fingerMayPress(QPoint p) const;
     // The one sun a press can pick up, if any.
     std::optional<int> draggableSun() const;
+    // A place on that sun where a press picks it up, if there is one.
+    std::optional<QPoint> onDraggableSun();
 
     Form1& form_;
     QMenu& menu_;
