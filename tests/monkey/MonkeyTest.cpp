@@ -24,7 +24,8 @@ namespace quartigiro::monkey {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240917;
-// Half a minute under the sanitizers; `make monkey` plays a million.
+// Ten seconds in the Release build, about a minute and a half under the sanitizers; `make
+// monkey` plays a million.
 constexpr std::uint64_t kDefaultActions = 20000;
 
 class MonkeyTest : public ::testing::Test {
