@@ -74,7 +74,7 @@ void Monkey::play(std::uint64_t actions, std::uint64_t seed) {
         step();
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "The game went wrong at action " << i << ": " << action_
-                          << "\nReplay with " << replay(seed, i);
+                          << "\nReplay with " << replay(seed, actions);
         }
     }
 }

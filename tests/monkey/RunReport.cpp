@@ -23,9 +23,9 @@ std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback) {
     return value;
 }
 
-std::string replay(std::uint64_t seed, std::uint64_t index) {
+std::string replay(std::uint64_t seed, std::uint64_t actions) {
     std::ostringstream out;
-    out << kSeedVariable << '=' << seed << ' ' << kActionsVariable << '=' << index + 1;
+    out << kSeedVariable << '=' << seed << ' ' << kActionsVariable << '=' << actions;
     return out.str();
 }
 

@@ -20,8 +20,10 @@ inline constexpr const char* kActionsVariable = "QUARTIGIRO_MONKEY_ACTIONS";
 // A whole number from the environment, or `fallback` when the variable is unset or empty.
 std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback);
 
-// The command-line settings that play a run again up to and including action `index`.
-std::string replay(std::uint64_t seed, std::uint64_t index);
+// The command-line settings that play a run of `actions` actions from `seed` again. The length is
+// part of the run, as only a long one holds the marathons that take the counters to their edges;
+// a run that fails stops at the action that failed, and so does its replay.
+std::string replay(std::uint64_t seed, std::uint64_t actions);
 
 std::string describe(QPoint p);
 std::string describe(const ElementModel& e);
