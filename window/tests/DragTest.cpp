@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Artwork.h"
@@ -208,6 +209,30 @@ TEST_F(DragTest, AMoveRepaintsOnlyWhereTheGreenHandWasAndIs) {
         << "painted " << spy.painted.boundingRect().x() << "," << spy.painted.boundingRect().y()
         << " " << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
     release(kBareDial);
+}
+
+TEST_F(DragTest, MovesRoundTheDialLeaveNoPixelAWholeRepaintWouldDrawOtherwise) {
+    press(kStartSun);
+    QCoreApplication::processEvents();
+    QWidget* dial = control("Picture1");
+    // The dial as the screen shows it: drawn whole once, then only where each move repaints it.
+    QImage shown(dial->size(), QImage::Format_ARGB32_Premultiplied);
+    dial->render(&shown);
+    PaintSpy spy(dial);
+    // A sweep round the centre and back across it, slanting every way, long and short.
+    for (const QPoint& p : {onDial(300, 168), onDial(260, 40), onDial(160, 30), onDial(40, 60),
+                            onDial(20, 168), onDial(60, 300), onDial(160, 320), onDial(280, 290),
+                            onDial(170, 175), onDial(150, 160), onDial(230, 100)}) {
+        moveTo(p);
+        QCoreApplication::processEvents();
+        // render() puts the region's corner at the target's offset.
+        const QRegion painted = std::exchange(spy.painted, {});
+        dial->render(&shown, painted.boundingRect().topLeft(), painted);
+    }
+    QImage whole(dial->size(), QImage::Format_ARGB32_Premultiplied);
+    dial->render(&whole);
+    EXPECT_TRUE(shown == whole) << "a move left pixels of a hand behind, or missed some";
+    release(onDial(230, 100));
 }
 
 TEST_F(DragTest, OverANumeralTheGreenHandEndsAtTheTwipsOverFattore) {
