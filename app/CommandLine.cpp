@@ -18,6 +18,7 @@ const QString kKiosk = QStringLiteral("kiosk");
 const QString kMute = QStringLiteral("mute");
 const QString kVoice = QStringLiteral("voice");
 const QString kTwoClicks = QStringLiteral("two-clicks");
+const QString kSwitch = QStringLiteral("switch");
 const QString kLanguage = QStringLiteral("lang");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
@@ -82,6 +83,12 @@ void describe(QCommandLineParser& parser) {
         {kTwoClicks,
          translated("CommandLine",
                     "Porta il sole con due clic: uno lo prende, il successivo lo lascia.")},
+        {kSwitch,
+         translated("CommandLine",
+                    "Gioca con i sensori: one, l'evidenziazione avanza da sola e il sensore "
+                    "sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, "
+                    "senza sensori."),
+         QStringLiteral("one|two|off")},
         {kLanguage,
          translated("CommandLine",
                     "Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le "
@@ -126,6 +133,8 @@ CommandLine CommandLine::read(const QStringList& arguments) {
     request.mute = parser.isSet(kMute);
     request.voice = parser.isSet(kVoice);
     request.twoClicks = parser.isSet(kTwoClicks);
+    const bool switchAsked = parser.isSet(kSwitch);
+    request.switchMode = switchModeNamed(parser.value(kSwitch).trimmed().toStdString());
     request.language = parser.value(kLanguage).trimmed().toLower();
     // "--lang help" asks for the list, not for a language to play in.
     const bool listLanguages = request.language == kListLanguages;
@@ -138,7 +147,8 @@ CommandLine CommandLine::read(const QStringList& arguments) {
         request.answer = Answer::Version;
     } else if (listLanguages) {
         request.answer = Answer::Languages;
-    } else if (!understood || !parser.positionalArguments().isEmpty()) {
+    } else if (!understood || !parser.positionalArguments().isEmpty() ||
+               (switchAsked && !request.switchMode)) {
         request.answer = Answer::Mistake;
     }
     return request;
@@ -171,9 +181,14 @@ QString CommandLine::text() const {
         case Answer::Languages:
             return languagesText();
         case Answer::Mistake: {
-            const QString what = understood ? translated("CommandLine", "Argomento inatteso '%1'.")
-                                                  .arg(parser.positionalArguments().value(0))
-                                            : parser.errorText();
+            QString what = parser.errorText();
+            if (understood && !parser.positionalArguments().isEmpty()) {
+                what = translated("CommandLine", "Argomento inatteso '%1'.")
+                           .arg(parser.positionalArguments().value(0));
+            } else if (understood) {
+                what = translated("CommandLine", "--switch vuole one, two o off, non '%1'.")
+                           .arg(parser.value(kSwitch));
+            }
             return QStringLiteral("%1: %2\n%3\n")
                 .arg(program, what,
                      translated("CommandLine", "'%1 --help' mostra le opzioni.").arg(program));

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "SwitchAccess.h"
 
 namespace quartigiro {
 
@@ -24,6 +27,9 @@ struct CommandLine {
     bool mute = false;
     bool voice = false;
     bool twoClicks = false;
+    // The switch mode asked for with --switch; none where none was, or where the word after it
+    // names no mode (a mistake).
+    std::optional<SwitchMode> switchMode;
     // The language asked for with --lang, as written; empty where none was.
     QString language;
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+#include <cmath>
 
 #include "Translation.h"
 
@@ -46,6 +47,61 @@ std::optional<bool> switchValue(const QVariant& value) {
         return false;
     }
     return std::nullopt;
+}
+
+// Seconds as a grown-up writes them, "1.5" or "1,5" (which Qt reads as a list of two); none for
+// anything else.
+std::optional<double> secondsIn(const QVariant& value) {
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',')
+                                                                  : value.toString();
+    bool ok = false;
+    const double seconds = QString(text.trimmed()).replace(u',', u'.').toDouble(&ok);
+    return ok ? std::optional(seconds) : std::nullopt;
+}
+
+// The scan's time on an item written as seconds, as a grown-up would write it.
+QString secondsOf(ScanInterval interval) {
+    return QString::number(static_cast<double>(interval.count()) / 1000.0);
+}
+
+// The file's switch mode and scan interval, and what could not be used of them.
+void readSwitchAccess(const QSettings& file, FileReading& reading, QStringList& problems) {
+    const QString modeKey = QLatin1String(kSwitchKey);
+    if (file.contains(modeKey)) {
+        reading.switchMode =
+            switchModeNamed(file.value(modeKey).toString().trimmed().toStdString());
+        if (!reading.switchMode) {
+            problems.append(
+                translated("Settings", "%1 deve valere off, one o two; vale la scelta predefinita")
+                    .arg(modeKey));
+        }
+    }
+    const QString intervalKey = QLatin1String(kScanIntervalKey);
+    if (file.contains(intervalKey)) {
+        const std::optional<double> seconds = secondsIn(file.value(intervalKey));
+        const ScanInterval asked{seconds ? std::llround(*seconds * 1000.0) : 0};
+        reading.scanInterval = seconds ? boundedScanInterval(asked) : kDefaultScanInterval;
+        if (!seconds || *reading.scanInterval != asked) {
+            problems.append(
+                translated("Settings", "%1 deve essere un numero di secondi da %2 a %3; vale %4")
+                    .arg(intervalKey, secondsOf(kShortestScanInterval),
+                         secondsOf(kLongestScanInterval), secondsOf(*reading.scanInterval)));
+        }
+    }
+}
+
+// Sets one key in the file to `value`, leaving its other keys as they are. QSettings writes a new
+// file beside the old one and renames it over it (QSaveFile), so a write that fails half-way
+// leaves the old file whole. Its status cannot tell a file it could not write from one it rewrote
+// after failing to parse it: `holds`, which reads the file back, can.
+template <typename Holds>
+QString writeKey(const QString& path, const char* key, const QVariant& value, Holds holds) {
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QLatin1String(key), value);
+        file.sync();
+    }
+    return holds(readSettingsFile(path)) ? QString() : cannotBeWritten(path);
 }
 
 }  // namespace
@@ -106,6 +162,7 @@ FileReading readSettingsFile(const QString& path) {
     if (file.contains(languageKey)) {
         reading.language = file.value(languageKey).toString().trimmed().toLower();
     }
+    readSwitchAccess(file, reading, problems);
     if (!problems.isEmpty()) {
         reading.problem =
             QStringLiteral("quartigiro: %1: %2").arg(path, problems.join(QLatin1String("; ")));
@@ -114,31 +171,25 @@ FileReading readSettingsFile(const QString& path) {
 }
 
 QString writeChoice(const QString& path, Choice choice, bool on) {
-    {
-        QSettings file(path, QSettings::IniFormat);
-        file.setValue(QLatin1String(keyOf(choice)), on);
-        // QSettings writes a new file beside the old one and renames it over it (QSaveFile), so
-        // a write that fails half-way leaves the old file whole. Its status cannot tell a file
-        // it could not write from one it rewrote after failing to parse it: the file read back
-        // can.
-        file.sync();
-    }
-    if (readSettingsFile(path).choices[static_cast<std::size_t>(choice)] == on) {
-        return {};
-    }
-    return cannotBeWritten(path);
+    return writeKey(path, keyOf(choice), on, [choice, on](const FileReading& reading) {
+        return reading.choices[static_cast<std::size_t>(choice)] == on;
+    });
 }
 
 QString writeLanguage(const QString& path, const QString& code) {
-    {
-        QSettings file(path, QSettings::IniFormat);
-        file.setValue(QLatin1String(kLanguageKey), code);
-        file.sync();
-    }
-    if (readSettingsFile(path).language == code) {
-        return {};
-    }
-    return cannotBeWritten(path);
+    return writeKey(path, kLanguageKey, code,
+                    [&code](const FileReading& reading) { return reading.language == code; });
+}
+
+QString writeSwitchMode(const QString& path, SwitchMode mode) {
+    return writeKey(path, kSwitchKey, QString::fromLatin1(nameOf(mode)),
+                    [mode](const FileReading& reading) { return reading.switchMode == mode; });
+}
+
+QString writeScanInterval(const QString& path, ScanInterval interval) {
+    return writeKey(
+        path, kScanIntervalKey, secondsOf(interval),
+        [interval](const FileReading& reading) { return reading.scanInterval == interval; });
 }
 
 }  // namespace quartigiro

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Choice.h"
+#include "SwitchAccess.h"
 
 namespace quartigiro {
 
@@ -21,6 +22,11 @@ struct FileReading {
     // The language the file asks for (the key `language`), as written; nothing where it has no
     // such key.
     std::optional<QString> language;
+    // The switch mode (the key `switch`), and the one-switch scan's time on an item in seconds
+    // (`scan-interval`), kept within its bounds; nothing where the file has no such key or none
+    // that can be read.
+    std::optional<SwitchMode> switchMode;
+    std::optional<ScanInterval> scanInterval;
     // Empty when the file was read whole (or is not there); else one line telling a grown-up
     // what was passed over and why.
     QString problem;
@@ -43,8 +49,10 @@ FileReading readSettingsFile(const QString& path);
 // Sets one key in the file, leaving its other keys as they are. Returns an empty string when
 // the file was replaced whole, else a line telling why it could not be.
 QString writeChoice(const QString& path, Choice choice, bool on);
-// The same for the language.
+// The same for the language, the switch mode and the scan's time on an item.
 QString writeLanguage(const QString& path, const QString& code);
+QString writeSwitchMode(const QString& path, SwitchMode mode);
+QString writeScanInterval(const QString& path, ScanInterval interval);
 
 // The key of the language in a settings file.
 inline constexpr const char* kLanguageKey = "language";

@@ -116,6 +116,14 @@ Die Optionen unten gelten nur für diesen Start; die gespeicherten Einstellungen
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Mit Tastern spielen: one, die Markierung rückt von selbst weiter und der Taster wählt; two, der erste Taster rückt sie weiter und der zweite wählt; off, ohne Taster.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch erwartet one, two oder off, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -273,6 +281,14 @@ HERUM</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 muss true oder false sein; es gilt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 muss off, one oder two sein; es gilt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
+        <translation>%1 muss eine Zahl von Sekunden von %2 bis %3 sein; es gilt %4</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,14 @@ The options below hold for this run only; the saved settings stay as they are.</
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>Try &apos;%1 --help&apos; for the options.</translation>
     </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Play with switches: one, the highlight moves on by itself and the switch chooses; two, the first switch moves it on and the second chooses; off, no switches.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch takes one, two or off, not &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -273,6 +281,14 @@ CLOCKWISE</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 should be true or false; the default is used</translation>
+    </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 should be off, one or two; the default is used</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
+        <translation>%1 should be a number of seconds from %2 to %3; %4 is used</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,14 @@ Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se 
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>«%1 --help» muestra las opciones.</translation>
     </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Juega con pulsadores: one, el resaltado avanza solo y el pulsador elige; two, el primer pulsador lo hace avanzar y el segundo elige; off, sin pulsadores.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch espera one, two u off, no «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -273,6 +281,14 @@ HORARIO</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 debe ser true o false; se usa el valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 debe ser off, one o two; se usa el valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
+        <translation>%1 debe ser un número de segundos de %2 a %3; se usa %4</translation>
     </message>
 </context>
 <context>

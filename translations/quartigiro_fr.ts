@@ -116,6 +116,14 @@ Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enre
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>«&#xa0;%1 --help&#xa0;» affiche les options.</translation>
     </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Jouer avec des contacteurs&#xa0;: one, la surbrillance avance toute seule et le contacteur choisit&#xa0;; two, le premier contacteur la fait avancer et le second choisit&#xa0;; off, sans contacteur.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch attend one, two ou off, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -273,6 +281,14 @@ HORAIRE</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 doit valoir true ou false&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 doit valoir off, one ou two&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
+        <translation>%1 doit être un nombre de secondes de %2 à %3&#xa0;; %4 s&apos;applique</translation>
     </message>
 </context>
 <context>

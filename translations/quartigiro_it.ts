@@ -116,6 +116,14 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>&apos;%1 --help&apos; mostra le opzioni.</translation>
     </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch vuole one, two o off, non &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -273,6 +281,14 @@ ANTIORARIO</translation>
     <message>
         <source>%1 deve valere true o false; vale la scelta predefinita</source>
         <translation>%1 deve valere true o false; vale la scelta predefinita</translation>
+    </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 deve valere off, one o two; vale la scelta predefinita</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
+        <translation>%1 deve essere un numero di secondi da %2 a %3; vale %4</translation>
     </message>
 </context>
 <context>
