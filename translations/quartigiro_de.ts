@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punkte: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Auswahl: linksherum</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Auswahl: rechtsherum</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -316,6 +324,30 @@ HERUM</translation>
     <message>
         <source>Lingua</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Kein Taster</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Ein Taster: Die Markierung rückt von selbst weiter</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Zwei Taster: Der erste rückt weiter, der zweite wählt</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Zeit für jede Auswahl</translation>
     </message>
 </context>
 <context>

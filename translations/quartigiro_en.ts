@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Choice: anticlockwise</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Choice: clockwise</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -316,6 +324,30 @@ CLOCKWISE</translation>
     <message>
         <source>Lingua</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Switches</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>No switch</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>One switch: the highlight moves on by itself</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Two switches: the first moves on, the second chooses</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Time on each choice</translation>
     </message>
 </context>
 <context>

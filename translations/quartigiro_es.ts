@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Puntos: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Opción: sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Opción: sentido horario</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -316,6 +324,30 @@ HORARIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Pulsadores</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Sin pulsador</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un pulsador: el resaltado avanza solo</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Dos pulsadores: el primero avanza, el segundo elige</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Tiempo para cada opción</translation>
     </message>
 </context>
 <context>

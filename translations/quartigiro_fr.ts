@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Points&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Choix&#xa0;: sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Choix&#xa0;: sens horaire</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -316,6 +324,30 @@ HORAIRE</translation>
     <message>
         <source>Lingua</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Contacteurs</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Aucun contacteur</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un contacteur&#xa0;: la surbrillance avance toute seule</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Deux contacteurs&#xa0;: le premier fait avancer, le second choisit</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Temps pour chaque choix</translation>
     </message>
 </context>
 <context>

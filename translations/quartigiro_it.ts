@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punteggio: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Scelta: senso antiorario</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Scelta: senso orario</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -316,6 +324,30 @@ ANTIORARIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Nessun sensore</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un sensore: la scelta evidenziata avanza da sola</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Due sensori: il primo fa avanzare, il secondo sceglie</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Tempo per ogni scelta</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,7 @@ void Announcer::tellReached(const QString& item, bool heardAsValue) {
         sayAside(item, false);
     }
     say(item, true);
+    emit reachedTold(item);
 }
 
 void Announcer::say(const QString& sentence, bool item) {

@@ -80,6 +80,8 @@ signals:
     void voiceFound(bool has);
     // The voice's newest sentence began or ended (voice()).
     void voiceMoved();
+    // An item a scan reached, once it is told.
+    void reachedTold(const QString& item);
 
 private:
     // The newest sentence given to the voice: its number with the voice (0: none), whether a

@@ -75,8 +75,12 @@ bool CarryGuard::keeps(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
+        case QEvent::MouseButtonDblClick: {
+            // A sun a switch's scan carries is the switches': the right button is switch 2.
+            const Qt::MouseButton button = static_cast<const QMouseEvent*>(event)->button();
+            return button != Qt::LeftButton &&
+                   !(button == Qt::RightButton && form_.carry().way() == Carry::Way::Scan);
+        }
         case QEvent::Wheel:
         case QEvent::ContextMenu:
             return true;
