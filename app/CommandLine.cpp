@@ -41,28 +41,41 @@ const QString kListLanguages = QStringLiteral("help");
 // starts: every other word is a mistake, told before Qt starts, with a display or without one.
 struct QtOption {
     const char* name;
-    const char* value;  // nullptr for an option that takes none
+    const char* value;  // the placeholder of its value, to translate; nullptr for none
     const char* description;
 };
 
+// The placeholders of the options' values, as --help shows them: "--lang <codice>".
+constexpr const char* kName = QT_TRANSLATE_NOOP("CommandLine", "nome");
+
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name",
+    {"platform", kName,
      QT_TRANSLATE_NOOP("CommandLine", "Qt: il server grafico da usare (xcb, wayland, offscreen).")},
-    {"display", "display", QT_TRANSLATE_NOOP("CommandLine", "Qt: il display X da aprire.")},
-    {"platformtheme", "name",
+    {"display", QT_TRANSLATE_NOOP("CommandLine", "schermo"),
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: il display X da aprire.")},
+    {"platformtheme", kName,
      QT_TRANSLATE_NOOP("CommandLine", "Qt: il plugin del tema del desktop da usare.")},
-    {"plugin", "name", QT_TRANSLATE_NOOP("CommandLine", "Qt: un plugin di input da caricare.")},
-    {"qwindowgeometry", "geometry",
+    {"plugin", kName, QT_TRANSLATE_NOOP("CommandLine", "Qt: un plugin di input da caricare.")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("CommandLine", "geometria"),
      QT_TRANSLATE_NOOP("CommandLine", "Qt: la posizione della finestra sullo schermo.")},
-    {"session", "id",
+    {"session", QT_TRANSLATE_NOOP("CommandLine", "sessione"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Qt: la sessione da ripristinare (indicata da un gestore di sessione).")},
-    {"style", "name",
+    {"style", kName,
      QT_TRANSLATE_NOOP("CommandLine", "Qt: accettata, ma il gioco usa sempre il proprio stile.")},
     {"reverse", nullptr,
      QT_TRANSLATE_NOOP("CommandLine",
                        "Qt: accettata, ma la finestra del gioco non viene mai specchiata.")},
 };
+
+// The codes of the languages the game speaks, as --lang takes them.
+QString languageCodes() {
+    QStringList codes;
+    for (const Language& language : kLanguages) {
+        codes << QLatin1String(language.code);
+    }
+    return codes.join(QLatin1String(", "));
+}
 
 // The parser with every option the game knows, described in the language in use.
 void describe(QCommandLineParser& parser) {
@@ -91,14 +104,14 @@ void describe(QCommandLineParser& parser) {
          QStringLiteral("one|two|off")},
         {kLanguage,
          translated("CommandLine",
-                    "Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le "
-                    "elenca)."),
-         QStringLiteral("code")},
+                    "Gioca in questa lingua solo per questo avvio (%1; help le elenca).")
+             .arg(languageCodes()),
+         translated("CommandLine", "codice")},
     });
     for (const QtOption& option : kQtOptions) {
         parser.addOption(QCommandLineOption(
             QString::fromLatin1(option.name), translated("CommandLine", option.description),
-            option.value != nullptr ? QString::fromLatin1(option.value) : QString()));
+            option.value != nullptr ? translated("CommandLine", option.value) : QString()));
     }
     // The parser's own help option would add --help-all for Qt's options, which --help lists.
     parser.addOptions({
@@ -135,9 +148,10 @@ CommandLine CommandLine::read(const QStringList& arguments) {
     request.twoClicks = parser.isSet(kTwoClicks);
     const bool switchAsked = parser.isSet(kSwitch);
     request.switchMode = switchModeNamed(parser.value(kSwitch).trimmed().toStdString());
-    request.language = parser.value(kLanguage).trimmed().toLower();
+    // As written: a code no language is found for is named so.
+    request.language = parser.value(kLanguage).trimmed();
     // "--lang help" asks for the list, not for a language to play in.
-    const bool listLanguages = request.language == kListLanguages;
+    const bool listLanguages = request.language.compare(kListLanguages, Qt::CaseInsensitive) == 0;
     if (listLanguages) {
         request.language.clear();
     }

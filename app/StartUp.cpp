@@ -144,12 +144,14 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         asked.language, Settings::savedLanguage(SettingsPaths::forThisUser()), systemLanguages());
     Translation::use(language.code);
     // Before any answer, so that a grown-up who asks for help in a language that is not there
-    // learns why the help is in Italian.
-    if (!language.unknown.isEmpty()) {
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(translated("StartUp", "%1: lingua sconosciuta '%2'; si gioca in italiano")
-                           .arg(QLatin1String(kProgramName), language.unknown)));
+    // learns why the help is in another. Each code is named as it was written, in the language
+    // the game then plays in, which each translation names in place of "italiano".
+    for (const QString& unknown : language.unknown) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(translated("StartUp",
+                                           //: The game goes on in the language of this translation.
+                                           "%1: lingua sconosciuta '%2'; si gioca in italiano")
+                                    .arg(QLatin1String(kProgramName), unknown)));
     }
     if (asked.answer != CommandLine::Answer::Play) {
         return answer(asked, argc, argv);

@@ -4,17 +4,19 @@
 # Installs the build into a scratch root, as a package build does, and checks that a desktop would
 # find everything: the program where Debian keeps games, its sound and voice modules, the menu
 # entry and the D-Bus service that start it, the software-centre data, an icon at every size a
-# theme looks up and the manual page, and nothing stray beside them: no Debian changelog either,
+# theme looks up and the manual page in English and in each language it is translated into, and
+# nothing stray beside them: no Debian changelog either,
 # which only this project's own package brings.
 #
 #   cmake -DBUILD_DIR=<build> -DDESTDIR=<scratch root> -DPREFIX=<absolute prefix>
 #         -DAPP_ID=<reverse-DNS id> -DPACKAGE_NAME=<package>
-#         -DSOUND_MODULES=<the sound and voice modules, under the prefix> [-DCONFIG=<config>]
+#         -DSOUND_MODULES=<the sound and voice modules, under the prefix>
+#         -DMANUAL_LANGUAGES=<the manual page's translations> [-DCONFIG=<config>]
 #         -P check-install.cmake
 #
 # The scratch root is emptied first and left in place for the checks that run after this one.
 
-foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULES)
+foreach(required BUILD_DIR DESTDIR PREFIX APP_ID PACKAGE_NAME SOUND_MODULES MANUAL_LANGUAGES)
     if(NOT ${required})
         message(FATAL_ERROR "check-install.cmake needs -D${required}=...")
     endif()
@@ -50,6 +52,9 @@ set(dbus_service share/dbus-1/services/${APP_ID}.service)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(scalable_icon share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 set(man_page share/man/man6/quartigiro.6.gz)
+foreach(language IN LISTS MANUAL_LANGUAGES)
+    list(APPEND man_page share/man/${language}/man6/quartigiro.6.gz)
+endforeach()
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
     ${program} ${SOUND_MODULES} ${desktop_entry} ${dbus_service} ${metainfo} ${scalable_icon}

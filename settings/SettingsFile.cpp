@@ -160,7 +160,7 @@ FileReading readSettingsFile(const QString& path) {
     }
     const QString languageKey = QLatin1String(kLanguageKey);
     if (file.contains(languageKey)) {
-        reading.language = file.value(languageKey).toString().trimmed().toLower();
+        reading.language = file.value(languageKey).toString().trimmed();
     }
     readSwitchAccess(file, reading, problems);
     if (!problems.isEmpty()) {

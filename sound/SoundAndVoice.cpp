@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Language.h"
 #include "Translation.h"
 #include "Worker.h"
 
@@ -69,7 +70,7 @@ void SoundAndVoice::set(Side& side, bool on) {
 
 // A worker that has just been made learns what it tells to whom, before it is first on.
 void SoundAndVoice::started(Side& side) {
-    side.worker->setLanguage(Translation::code(), found_);
+    tellTheLanguage(*side.worker);
     if (heard_) {
         side.worker->followSpeech(heard_);
     }
@@ -106,8 +107,21 @@ std::uint64_t SoundAndVoice::say(const QString& sentence) {
 
 void SoundAndVoice::followLanguage() {
     if (voice_.worker != nullptr) {
-        voice_.worker->setLanguage(Translation::code(), found_);
+        tellTheLanguage(*voice_.worker);
     }
+}
+
+// The worker is told the speech service's names of the language in use; `found_` hears of the
+// game's own code.
+void SoundAndVoice::tellTheLanguage(Worker& worker) const {
+    const QString code = Translation::code();
+    const Language* language = shippedLanguage(code);
+    const QString names = language != nullptr ? QString::fromLatin1(language->voices) : code;
+    VoiceFound found;
+    if (found_) {
+        found = [code, found = found_](const QString& /*names*/, bool has) { found(code, has); };
+    }
+    worker.setLanguage(names, std::move(found));
 }
 
 bool SoundAndVoice::end() {

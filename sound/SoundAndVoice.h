@@ -66,6 +66,7 @@ private:
     };
 
     void set(Side& side, bool on);
+    void tellTheLanguage(Worker& worker) const;
     Worker* load(const Side& side) const;
     void started(Side& side);
 

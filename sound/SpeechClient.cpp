@@ -14,6 +14,11 @@ namespace quartigiro {
 
 namespace {
 
+// The voice's volume on speech-dispatcher's scale, -100 to 100: espeak-ng's speech then peaks at
+// -8 to -12 dBFS in each of the game's scripts, as the cues do, where at 0 it reaches full scale
+// (measured on a private sound server: tests/sound).
+constexpr int kVolume = -50;
+
 // The voice whose connection is open, which the service's events go to. An event is handed on
 // under the lock, and the voice is taken away under it before its connection closes: closing
 // cancels libspeechd's thread, which must never be cancelled in the middle of handing one on.
@@ -145,6 +150,10 @@ bool SpeechClient::open() {
         std::free(error);
         return false;
     }
+    // As loud as the game's cues, whose peaks are at -8 to -12 dBFS: at the service's full
+    // volume, espeak-ng's speech reaches full scale, and a child's volume would suit either the
+    // voice or the cues.
+    spd_set_volume(connection_, kVolume);
     {
         const std::lock_guard lock(listenerMutex);
         listener = this;
@@ -184,39 +193,48 @@ void SpeechClient::serviceSaid(int message, SPDNotificationType event) {
 
 void SpeechClient::tellVoice(const QString& code, const Found& found) {
     if (found && open()) {
-        found(code, hasVoice(code));
+        found(code, !voiceFor(code).isEmpty());
     }
 }
 
-bool SpeechClient::hasVoice(const QString& code) {
-    if (const auto known = voices_.find(code); known != voices_.end()) {
+QString SpeechClient::voiceFor(const QString& names) {
+    if (const auto known = voices_.find(names); known != voices_.end()) {
         return known->second;
     }
+    const QStringList wanted = names.split(u' ', Qt::SkipEmptyParts);
     SPDVoice** voices = spd_list_synthesis_voices(connection_);
-    // A service that lists no voices at all is not known to lack this one: it is tried.
-    bool has = voices == nullptr;
-    for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr && !has; ++voice) {
-        // "fr", "fr-fr", "en-gb", "de_DE": the language before any region.
-        const QString language = QString::fromUtf8((*voice)->language).toLower();
-        has = language == code || language.startsWith(code + u'-') ||
-              language.startsWith(code + u'_');
+    // A service that lists no voices at all is not known to lack this one: its first name is
+    // tried.
+    QString found = voices == nullptr ? wanted.value(0) : QString();
+    for (const QString& name : wanted) {
+        // "fr-FR" is a voice listed as "fr-fr" or "fr_FR"; "fr" one listed as "fr" or "fr-be".
+        const QString asked = name.toLower().replace(u'_', u'-');
+        for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr && found.isEmpty();
+             ++voice) {
+            const QString language =
+                QString::fromUtf8((*voice)->language).toLower().replace(u'_', u'-');
+            if (language == asked || language.startsWith(asked + u'-')) {
+                found = name;
+            }
+        }
     }
     if (voices != nullptr) {
         free_spd_voices(voices);
     }
-    voices_[code] = has;
-    return has;
+    voices_[names] = found;
+    return found;
 }
 
 void SpeechClient::speak(const Sentence& sentence) {
     // Never one language read with another's voice: without a voice of its own, silence.
-    if (!open() || !hasVoice(sentence.language)) {
+    const QString voice = open() ? voiceFor(sentence.language) : QString();
+    if (voice.isEmpty()) {
         tell(sentence.number, Speech::Ended);
         return;
     }
-    if (sentence.language != speaking_) {
-        spd_set_language(connection_, sentence.language.toUtf8().constData());
-        speaking_ = sentence.language;
+    if (voice != speaking_) {
+        spd_set_language(connection_, voice.toUtf8().constData());
+        speaking_ = voice;
     }
     spd_cancel(connection_);
     saying_ = spd_say(connection_, SPD_TEXT, sentence.text.toUtf8().constData());

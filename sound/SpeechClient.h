@@ -61,7 +61,7 @@ private:
     void sayUnlessReaderRuns(const Sentence& sentence);
     bool open();
     void tellVoice(const QString& code, const Found& found);
-    bool hasVoice(const QString& code);
+    QString voiceFor(const QString& names);
     void speak(const Sentence& sentence);
     void hush();
     void letGo();
@@ -86,8 +86,9 @@ private:
     ScreenReaderWatch screenReader_;
     SPDConnection* connection_ = nullptr;
     bool tried_ = false;
-    // Whether the service has a voice for each language asked about, and the one it speaks.
-    std::map<QString, bool> voices_;
+    // For each language asked about, the name of it the service has a voice for (empty where it
+    // has none), and the one it speaks.
+    std::map<QString, QString> voices_;
     QString speaking_;
     // The newest sentence, held until the bus has told whether a screen reader runs.
     std::optional<Sentence> waiting_;

@@ -31,9 +31,11 @@ public:
     virtual void say(const QString& /*sentence*/, std::uint64_t /*number*/) {}
     // The speech client's: from now on, how far each sentence got is told to `heard`.
     virtual void followSpeech(SpeechHeard /*heard*/) {}
-    // The speech client's: the language (Language.h's code) of the sentences from the next say()
-    // on, spoken only by a voice of that language. Whether the speech service has one is told to
-    // `found`, on the worker's thread, once the worker is on and has asked.
+    // The speech client's: the language of the sentences from the next say() on, as the speech
+    // service names it (Language.h's voices: "zh-CN zh cmn", the names most wanted first,
+    // separated by spaces), spoken only by a voice of that language. Whether the speech service
+    // has one is told to `found`, with `code` as given, on the worker's thread, once the worker
+    // is on and has asked.
     virtual void setLanguage(const QString& /*code*/,
                              std::function<void(const QString& code, bool has)> /*found*/) {}
     // Ends the worker and frees it; nothing may be called after it. False when its thread is

@@ -3,30 +3,75 @@
 
 #include "Language.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 namespace quartigiro {
 
 namespace {
 
-// "fr_CH.UTF-8@euro" is French; "C", "C.UTF-8" and "POSIX" are no language.
-QString languageOf(const QString& locale) {
-    const QString code = locale.section(u'_', 0, 0).section(u'.', 0, 0).section(u'@', 0, 0);
-    if (code.isEmpty() || code == QLatin1String("C") || code == QLatin1String("POSIX")) {
+// A locale or language code as written, read: its language in lower case and its country in
+// upper case, each empty where it has none. The encoding and the modifier are not the language
+// ("fr_FR.UTF-8@euro" is fr, FR), nor is a script ("zh-Hans-CN" is zh, CN); C and POSIX (C.UTF-8
+// too) name no language.
+struct Locale {
+    QString language;
+    QString country;
+};
+
+Locale readLocale(const QString& written) {
+    static const QRegularExpression encodingOrModifier(QStringLiteral("[.@].*$"));
+    QString code = written.trimmed().remove(encodingOrModifier);
+    const QStringList parts = code.replace(u'-', u'_').split(u'_');
+    if (parts[0].isEmpty()) {
         return {};
     }
-    return code.toLower();
+    Locale locale{parts[0].toLower(), {}};
+    if (locale.language == QLatin1String("c") || locale.language == QLatin1String("posix")) {
+        return {};
+    }
+    for (qsizetype i = 1; i < parts.size() && locale.country.isEmpty(); ++i) {
+        // A country is two letters or three digits; four letters are a script.
+        if (parts[i].size() == 2 || (parts[i].size() == 3 && parts[i][0].isDigit())) {
+            locale.country = parts[i].toUpper();
+        }
+    }
+    return locale;
 }
 
 }  // namespace
 
-bool isShipped(const QString& code) {
+const Language* shippedLanguage(const QString& code) {
     for (const Language& language : kLanguages) {
         if (code == QLatin1String(language.code)) {
-            return true;
+            return &language;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool isShipped(const QString& code) {
+    return shippedLanguage(code) != nullptr;
+}
+
+QString findShipped(const QString& written) {
+    const Locale locale = readLocale(written);
+    if (locale.language.isEmpty()) {
+        return {};
+    }
+    const QString regional = locale.language + u'_' + locale.country;
+    if (!locale.country.isEmpty() && isShipped(regional)) {
+        return regional;
+    }
+    if (isShipped(locale.language)) {
+        return locale.language;
+    }
+    for (const Language& language : kLanguages) {
+        if (QLatin1String(language.code).startsWith(locale.language + u'_')) {
+            return QLatin1String(language.code);
+        }
+    }
+    return {};
 }
 
 QStringList systemLanguages(const QString& language, const QString& lcAll,
@@ -39,18 +84,17 @@ QStringList systemLanguages(const QString& language, const QString& lcAll,
             break;
         }
     }
-    const QString localeLanguage = languageOf(locale);
     // As gettext does, a C locale (or none) asks for the program's own texts, whatever LANGUAGE
     // says: LC_ALL=C is how a script asks for them.
-    if (localeLanguage.isEmpty()) {
+    if (readLocale(locale).language.isEmpty()) {
         return {};
     }
     QStringList listed = language.split(u':', Qt::SkipEmptyParts);
-    listed << localeLanguage;
+    listed << locale;
     QStringList wanted;
     for (const QString& each : listed) {
-        const QString code = languageOf(each.trimmed());
-        if (!code.isEmpty() && !wanted.contains(code)) {
+        const QString code = each.trimmed();
+        if (!readLocale(code).language.isEmpty() && !wanted.contains(code)) {
             wanted << code;
         }
     }
@@ -64,21 +108,24 @@ QStringList systemLanguages() {
 
 LanguageChoice chooseLanguage(const QString& commandLine, const QString& settings,
                               const QStringList& system) {
-    for (const QString& asked : {commandLine, settings}) {
-        if (asked.isEmpty()) {
-            continue;
-        }
-        if (isShipped(asked)) {
-            return {asked, {}};
-        }
-        return {QString::fromLatin1(kDesignLanguage), asked};
-    }
-    for (const QString& wanted : system) {
-        if (isShipped(wanted)) {
-            return {wanted, {}};
+    QStringList asked;
+    for (const QString& each : {commandLine, settings}) {
+        if (!each.trimmed().isEmpty()) {
+            asked << each.trimmed();
         }
     }
-    return {QString::fromLatin1(kDesignLanguage), {}};
+    asked << system;
+    LanguageChoice choice{QString::fromLatin1(kDesignLanguage), {}};
+    for (const QString& code : asked) {
+        if (const QString found = findShipped(code); !found.isEmpty()) {
+            choice.code = found;
+            return choice;
+        }
+        if (!choice.unknown.contains(code)) {
+            choice.unknown << code;
+        }
+    }
+    return choice;
 }
 
 }  // namespace quartigiro

@@ -4,6 +4,7 @@
 #include "Translation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include "Language.h"
@@ -35,6 +36,12 @@ void Translation::use(const QString& code) {
     // The catalogues are compiled into the program: a language that ships always loads.
     (void)c.translator.load(QStringLiteral(":/translations/quartigiro_%1.qm").arg(code));
     c.code = code;
+    // Qt's default locale is the language's, so that what Qt tells of the program's language says
+    // it: the accessibility bus answers a screen reader's question for the application's locale
+    // with it (AT-SPI's Application.GetLocale).
+    if (const Language* language = shippedLanguage(code)) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language->tag)));
+    }
     if (installed) {
         // Every widget hears QEvent::LanguageChange.
         QCoreApplication::installTranslator(&c.translator);

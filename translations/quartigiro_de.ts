@@ -101,10 +101,6 @@ Die Optionen unten gelten nur für diesen Start; die gespeicherten Einstellungen
         <translation>Die Sonne mit zwei Klicks bewegen: Der erste nimmt sie auf, der nächste legt sie ab.</translation>
     </message>
     <message>
-        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
-        <translation>In dieser Sprache spielen, nur für diesen Start (it, en, fr, de, es; help listet sie auf).</translation>
-    </message>
-    <message>
         <source>Mostra queste opzioni ed esce.</source>
         <translation>Diese Optionen anzeigen und beenden.</translation>
     </message>
@@ -125,6 +121,30 @@ Die Optionen unten gelten nur für diesen Start; die gespeicherten Einstellungen
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
     <message>
+        <source>nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>schermo</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>geometria</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>sessione</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (%1; help le elenca).</source>
+        <translation>In dieser Sprache spielen, nur bei diesem Start (%1; help zeigt sie alle).</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
         <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
         <translation>Mit Tastern spielen: one, die Markierung rückt von selbst weiter und der Taster wählt; two, der erste Taster rückt sie weiter und der zweite wählt; off, ohne Taster.</translation>
     </message>
@@ -137,7 +157,7 @@ Die Optionen unten gelten nur für diesen Start; die gespeicherten Einstellungen
     <name>Form1</name>
     <message>
         <source>Quartigiro - di Quartigiro contributors</source>
-        <translation>Quartigiro - von Quartigiro contributors</translation>
+        <translation>Quartigiro - von den Mitwirkenden an Quartigiro</translation>
     </message>
     <message>
         <source>RUOTA LA LANCETTA  DI ...</source>
@@ -161,7 +181,7 @@ HERUM</translation>
     </message>
     <message>
         <source>GIOCA</source>
-        <translation>SPIEL</translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>TENTATIVI</source>
@@ -173,7 +193,7 @@ HERUM</translation>
     </message>
     <message>
         <source>AGGIORNA</source>
-        <translation>NEU</translation>
+        <translation>NEUSTART</translation>
     </message>
     <message>
         <source>ESCI</source>
@@ -181,7 +201,7 @@ HERUM</translation>
     </message>
     <message>
         <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
-        <translation>Klick auf den Knopf SPIEL. Ein roter Zeiger erscheint, an seinem Ende ist eine Sonne. Oben rechts siehst du, was du tun sollst: Dreh den Zeiger immer um eine Vierteldrehung weiter, manchmal rechtsherum, manchmal linksherum. Klick auf die Sonne, halte die linke Maustaste gedrückt und zieh die Sonne auf die richtige Zahl. Ein grüner Zeiger folgt der Sonne, der rote Zeiger bleibt stehen. Wenn du glaubst, dass du auf der richtigen Zahl bist, lass die Maustaste los. Wenn es stimmt, bekommst du einen Punkt. Wenn es falsch ist, verlierst du einen Punkt. Für einen neuen Versuch drück wieder SPIEL. Für ein neues Spiel drück NEU. Zum Aufhören drück ENDE.</translation>
+        <translation>Klick auf den Knopf START. Ein roter Zeiger erscheint, an seinem Ende ist eine Sonne. Oben rechts siehst du, was du tun sollst: Dreh den Zeiger immer um eine Vierteldrehung weiter, manchmal rechtsherum, manchmal linksherum. Klick auf die Sonne, halte die linke Maustaste gedrückt und zieh die Sonne auf die richtige Zahl. Ein grüner Zeiger folgt der Sonne, der rote Zeiger bleibt stehen. Wenn du glaubst, dass du auf der richtigen Zahl bist, lass die Maustaste los. Wenn es stimmt, bekommst du einen Punkt. Wenn es falsch ist, verlierst du einen Punkt. Für einen neuen Versuch drück wieder START. Für ein neues Spiel drück NEUSTART. Zum Aufhören drück ENDE.</translation>
     </message>
 </context>
 <context>
@@ -411,7 +431,8 @@ HERUM</translation>
     </message>
     <message>
         <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
-        <translation>%1: unbekannte Sprache „%2“; es wird auf Italienisch gespielt</translation>
+        <extracomment>The game goes on in the language of this translation.</extracomment>
+        <translation>%1: unbekannte Sprache &apos;%2&apos;; es wird auf Deutsch gespielt</translation>
     </message>
 </context>
 <context>

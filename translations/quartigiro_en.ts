@@ -101,10 +101,6 @@ The options below hold for this run only; the saved settings stay as they are.</
         <translation>Carry the sun with two clicks: one picks it up, the next puts it down.</translation>
     </message>
     <message>
-        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
-        <translation>Play in this language for this run (it, en, fr, de, es; help lists them).</translation>
-    </message>
-    <message>
         <source>Mostra queste opzioni ed esce.</source>
         <translation>Show these options and end.</translation>
     </message>
@@ -123,6 +119,30 @@ The options below hold for this run only; the saved settings stay as they are.</
     <message>
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>Try &apos;%1 --help&apos; for the options.</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>schermo</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>geometria</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>sessione</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (%1; help le elenca).</source>
+        <translation>Play in this language for this run only (%1; help lists them).</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>code</translation>
     </message>
     <message>
         <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
@@ -177,11 +197,11 @@ CLOCKWISE</translation>
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>QUIT</translation>
     </message>
     <message>
         <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
-        <translation>Click the PLAY button. A red hand comes up with a sun at its end. At the top right you can see what to do: always turn the hand a quarter turn from where it starts, sometimes clockwise, sometimes anticlockwise. Click on the sun, hold the left mouse button down and drag the sun to the right number. A green hand follows the sun, and the red hand stays where it is. When you think you are on the right number, let go of the mouse button. If you are right, you win a point. If you are wrong, you lose a point. To have another go, press PLAY again. To start a new game, press RESTART. To stop, press EXIT.</translation>
+        <translation>Click the PLAY button. A red hand comes up with a sun at its end. At the top right you can see what to do: always turn the hand a quarter turn from where it starts, sometimes clockwise, sometimes anticlockwise. Click on the sun, hold the left mouse button down and drag the sun to the right number. A green hand follows the sun, and the red hand stays where it is. When you think you are on the right number, let go of the mouse button. If you are right, you win a point. If you are wrong, you lose a point. To have another go, press PLAY again. To start a new game, press RESTART. To stop, press QUIT.</translation>
     </message>
 </context>
 <context>
@@ -411,7 +431,8 @@ CLOCKWISE</translation>
     </message>
     <message>
         <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
-        <translation>%1: unknown language &apos;%2&apos;; playing in Italian</translation>
+        <extracomment>The game goes on in the language of this translation.</extracomment>
+        <translation>%1: unknown language &apos;%2&apos;; playing in English</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@ Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se 
         <translation>Mueve el sol con dos clics: uno lo levanta, el siguiente lo suelta.</translation>
     </message>
     <message>
-        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
-        <translation>Juega en este idioma solo en esta ejecución (it, en, fr, de, es; help los enumera).</translation>
-    </message>
-    <message>
         <source>Mostra queste opzioni ed esce.</source>
         <translation>Muestra estas opciones y termina.</translation>
     </message>
@@ -125,6 +121,30 @@ Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se 
         <translation>«%1 --help» muestra las opciones.</translation>
     </message>
     <message>
+        <source>nome</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>schermo</source>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>geometria</source>
+        <translation>geometría</translation>
+    </message>
+    <message>
+        <source>sessione</source>
+        <translation>sesión</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (%1; help le elenca).</source>
+        <translation>Jugar en este idioma solo en este inicio (%1; help los enumera).</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>código</translation>
+    </message>
+    <message>
         <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
         <translation>Juega con pulsadores: one, el resaltado avanza solo y el pulsador elige; two, el primer pulsador lo hace avanzar y el segundo elige; off, sin pulsadores.</translation>
     </message>
@@ -137,7 +157,7 @@ Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se 
     <name>Form1</name>
     <message>
         <source>Quartigiro - di Quartigiro contributors</source>
-        <translation>Quartigiro - de Quartigiro contributors</translation>
+        <translation>Quartigiro - de los colaboradores de Quartigiro</translation>
     </message>
     <message>
         <source>RUOTA LA LANCETTA  DI ...</source>
@@ -145,7 +165,7 @@ Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se 
     </message>
     <message>
         <source>° in </source>
-        <translation>° </translation>
+        <translation>° en </translation>
     </message>
     <message>
         <source>SENSO
@@ -156,12 +176,13 @@ HORARIO</translation>
     <message>
         <source>SENSO
 ANTIORARIO</source>
-        <translation>ANTI-
+        <translation>SENTIDO
+ANTI-
 HORARIO</translation>
     </message>
     <message>
         <source>GIOCA</source>
-        <translation>JUEGA</translation>
+        <translation>JUGAR</translation>
     </message>
     <message>
         <source>TENTATIVI</source>
@@ -173,7 +194,7 @@ HORARIO</translation>
     </message>
     <message>
         <source>AGGIORNA</source>
-        <translation>NUEVO</translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>ESCI</source>
@@ -181,7 +202,7 @@ HORARIO</translation>
     </message>
     <message>
         <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
-        <translation>Haz clic en el botón JUEGA. Sale una aguja roja con un sol en la punta. Arriba a la derecha ves lo que tienes que hacer: gira siempre la aguja un cuarto de vuelta desde donde está, unas veces en sentido horario (como las agujas del reloj) y otras en sentido antihorario (al revés). Haz clic en el sol, mantén pulsado el botón izquierdo del ratón y arrastra el sol hasta el número correcto. Una aguja verde sigue al sol y la aguja roja se queda en su sitio. Cuando creas que estás en el número correcto, suelta el botón del ratón. Si aciertas, ganas un punto. Si fallas, pierdes un punto. Para otro intento, pulsa otra vez JUEGA. Para empezar un juego nuevo, pulsa NUEVO. Para salir, pulsa SALIR.</translation>
+        <translation>Haz clic en el botón JUGAR. Sale una aguja roja con un sol en la punta. Arriba a la derecha ves lo que tienes que hacer: gira siempre la aguja un cuarto de vuelta desde donde está, unas veces en sentido horario y otras en sentido antihorario. Haz clic en el sol, mantén pulsado el botón izquierdo del ratón y arrastra el sol hasta el número correcto. Una aguja verde sigue al sol y la aguja roja se queda en su sitio. Cuando creas que estás en el número correcto, suelta el botón del ratón. Si aciertas, ganas un punto. Si fallas, pierdes un punto. Para otro intento, pulsa otra vez JUGAR. Para empezar un juego nuevo, pulsa REINICIAR. Para salir, pulsa SALIR.</translation>
     </message>
 </context>
 <context>
@@ -380,11 +401,11 @@ HORARIO</translation>
     </message>
     <message>
         <source>Il sole è %1. Giralo di un quarto di giro in senso orario.</source>
-        <translation>El sol está %1. Gíralo un cuarto de vuelta en el sentido de las agujas del reloj.</translation>
+        <translation>El sol está %1. Gíralo un cuarto de vuelta en sentido horario.</translation>
     </message>
     <message>
         <source>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</source>
-        <translation>El sol está %1. Gíralo un cuarto de vuelta en sentido contrario a las agujas del reloj.</translation>
+        <translation>El sol está %1. Gíralo un cuarto de vuelta en sentido antihorario.</translation>
     </message>
     <message>
         <source>Giusto! Punteggio %1.</source>
@@ -411,7 +432,8 @@ HORARIO</translation>
     </message>
     <message>
         <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
-        <translation>%1: idioma desconocido «%2»; se juega en italiano</translation>
+        <extracomment>The game goes on in the language of this translation.</extracomment>
+        <translation>%1: idioma desconocido &apos;%2&apos;; se juega en español</translation>
     </message>
 </context>
 <context>

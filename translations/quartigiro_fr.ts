@@ -101,10 +101,6 @@ Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enre
         <translation>Déplacer le soleil en deux clics&#xa0;: le premier le prend, le suivant le pose.</translation>
     </message>
     <message>
-        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
-        <translation>Jouer dans cette langue pour ce lancement seulement (it, en, fr, de, es&#xa0;; help les liste).</translation>
-    </message>
-    <message>
         <source>Mostra queste opzioni ed esce.</source>
         <translation>Afficher ces options et quitter.</translation>
     </message>
@@ -125,6 +121,30 @@ Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enre
         <translation>«&#xa0;%1 --help&#xa0;» affiche les options.</translation>
     </message>
     <message>
+        <source>nome</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>schermo</source>
+        <translation>écran</translation>
+    </message>
+    <message>
+        <source>geometria</source>
+        <translation>géométrie</translation>
+    </message>
+    <message>
+        <source>sessione</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (%1; help le elenca).</source>
+        <translation>Jouer dans cette langue pour ce lancement seulement (%1&#xa0;; help les liste).</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>code</translation>
+    </message>
+    <message>
         <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
         <translation>Jouer avec des contacteurs&#xa0;: one, la surbrillance avance toute seule et le contacteur choisit&#xa0;; two, le premier contacteur la fait avancer et le second choisit&#xa0;; off, sans contacteur.</translation>
     </message>
@@ -137,7 +157,7 @@ Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enre
     <name>Form1</name>
     <message>
         <source>Quartigiro - di Quartigiro contributors</source>
-        <translation>Quartigiro - par Quartigiro contributors</translation>
+        <translation>Quartigiro - par les contributeurs de Quartigiro</translation>
     </message>
     <message>
         <source>RUOTA LA LANCETTA  DI ...</source>
@@ -145,7 +165,7 @@ Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enre
     </message>
     <message>
         <source>° in </source>
-        <translation>° </translation>
+        <translation>° en </translation>
     </message>
     <message>
         <source>SENSO
@@ -156,12 +176,13 @@ HORAIRE</translation>
     <message>
         <source>SENSO
 ANTIORARIO</source>
-        <translation>ANTI-
+        <translation>SENS
+ANTI-
 HORAIRE</translation>
     </message>
     <message>
         <source>GIOCA</source>
-        <translation>JOUE</translation>
+        <translation>JOUER</translation>
     </message>
     <message>
         <source>TENTATIVI</source>
@@ -173,15 +194,15 @@ HORAIRE</translation>
     </message>
     <message>
         <source>AGGIORNA</source>
-        <translation>NOUVEAU</translation>
+        <translation>REPARTIR</translation>
     </message>
     <message>
         <source>ESCI</source>
-        <translation>SORTIE</translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>Clicca sul bottone GIOCA. Compare una lancetta rossa che termina con il sole. In alto a destra compare la consegna: devi sempre ruotare la lancetta di un quarto di giro, dalla posizione di partenza, ma a volte in senso orario, altre volte in senso antiorario. Clicca sul sole e, sempre tenendo premuto il tasto sinistro del mouse, trascinalo  sul numero giusto e quindi rilascia il mouse. Una lancetta verde seguirà il sole, mentre la lancetta rossa resterà al suo posto. Quando  ritieni di essere sul numero giusto rilascia il tasto del mouse. Se  indovini,  acquisti un punto, se  sbagli,  perdi un punto. Per un altro tentativo, premi di nuovo il pulsante GIOCA. Per iniziare un nuovo gioco, premi AGGIORNA, per uscire premi ESCI</source>
-        <translation>Clique sur le bouton JOUE. Une aiguille rouge apparaît, avec un soleil au bout. En haut à droite, tu vois ce qu&apos;il faut faire&#xa0;: tourne toujours l&apos;aiguille d&apos;un quart de tour depuis sa place, parfois dans le sens horaire (comme les aiguilles d&apos;une montre), parfois dans le sens antihoraire. Clique sur le soleil, garde le bouton gauche de la souris enfoncé et fais glisser le soleil sur le bon nombre. Une aiguille verte suit le soleil et l&apos;aiguille rouge reste à sa place. Quand tu penses être sur le bon nombre, lâche le bouton. Si c&apos;est juste, tu gagnes un point. Si c&apos;est faux, tu perds un point. Pour un nouvel essai, appuie encore sur JOUE. Pour une nouvelle partie, appuie sur NOUVEAU. Pour sortir, appuie sur SORTIE.</translation>
+        <translation>Clique sur le bouton JOUER. Une aiguille rouge apparaît, avec un soleil au bout. En haut à droite, tu vois ce qu&apos;il faut faire&#xa0;: tourne toujours l&apos;aiguille d&apos;un quart de tour depuis sa place, parfois dans le sens horaire, parfois dans le sens antihoraire. Clique sur le soleil, garde le bouton gauche de la souris enfoncé et fais glisser le soleil sur le bon nombre. Une aiguille verte suit le soleil et l&apos;aiguille rouge reste à sa place. Quand tu penses être sur le bon nombre, lâche le bouton. Si c&apos;est juste, tu gagnes un point. Si c&apos;est faux, tu perds un point. Pour un nouvel essai, appuie encore sur JOUER. Pour une nouvelle partie, appuie sur REPARTIR. Pour sortir, appuie sur QUITTER.</translation>
     </message>
 </context>
 <context>
@@ -380,11 +401,11 @@ HORAIRE</translation>
     </message>
     <message>
         <source>Il sole è %1. Giralo di un quarto di giro in senso orario.</source>
-        <translation>Le soleil est %1. Tourne-le d&apos;un quart de tour dans le sens des aiguilles d&apos;une montre.</translation>
+        <translation>Le soleil est %1. Tourne-le d&apos;un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>Il sole è %1. Giralo di un quarto di giro in senso antiorario.</source>
-        <translation>Le soleil est %1. Tourne-le d&apos;un quart de tour dans le sens inverse des aiguilles d&apos;une montre.</translation>
+        <translation>Le soleil est %1. Tourne-le d&apos;un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>Giusto! Punteggio %1.</source>
@@ -411,7 +432,8 @@ HORAIRE</translation>
     </message>
     <message>
         <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
-        <translation>%1&#xa0;: langue inconnue «&#xa0;%2&#xa0;»&#xa0;; la partie sera en italien</translation>
+        <extracomment>The game goes on in the language of this translation.</extracomment>
+        <translation>%1&#xa0;: langue inconnue «&#xa0;%2&#xa0;»&#xa0;; la partie est en français</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
         <translation>Porta il sole con due clic: uno lo prende, il successivo lo lascia.</translation>
     </message>
     <message>
-        <source>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</source>
-        <translation>Gioca in questa lingua solo per questo avvio (it, en, fr, de, es; help le elenca).</translation>
-    </message>
-    <message>
         <source>Mostra queste opzioni ed esce.</source>
         <translation>Mostra queste opzioni ed esce.</translation>
     </message>
@@ -123,6 +119,30 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
     <message>
         <source>&apos;%1 --help&apos; mostra le opzioni.</source>
         <translation>&apos;%1 --help&apos; mostra le opzioni.</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>schermo</source>
+        <translation>schermo</translation>
+    </message>
+    <message>
+        <source>geometria</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>sessione</source>
+        <translation>sessione</translation>
+    </message>
+    <message>
+        <source>Gioca in questa lingua solo per questo avvio (%1; help le elenca).</source>
+        <translation>Gioca in questa lingua solo per questo avvio (%1; help le elenca).</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>codice</translation>
     </message>
     <message>
         <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
@@ -411,6 +431,7 @@ ANTIORARIO</translation>
     </message>
     <message>
         <source>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</source>
+        <extracomment>The game goes on in the language of this translation.</extracomment>
         <translation>%1: lingua sconosciuta &apos;%2&apos;; si gioca in italiano</translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -276,6 +277,14 @@ void Form1::showTexts() {
     c.Command2->setText(translated("Form1", "AGGIORNA"));
     c.Command3->setText(translated("Form1", "ESCI"));
     c.lblHelp->setText(translated("Form1", game().elementi().lblHelp.caption.c_str()));
+    // Each text reads and aligns in its language's direction within its own box (the help from
+    // the right edge in Arabic), where the window keeps the design's layout (setUpWindow()). The
+    // language's direction is its locale's, which Translation keeps as Qt's default.
+    const Qt::LayoutDirection direction = QLocale().textDirection();
+    for (QWidget* text : std::initializer_list<QWidget*>{c.Frame1, c.Label3, c.Label2, c.Command2,
+                                                         c.Command3, c.lblHelp}) {
+        text->setLayoutDirection(direction);
+    }
 }
 
 void Form1::changeEvent(QEvent* event) {

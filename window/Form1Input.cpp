@@ -49,7 +49,7 @@ qreal cursorPixelRatio(qreal windowRatio) {
 }  // namespace
 
 Form1Input::Form1Input(Form1& form) : QObject(&form), form_(form) {
-    new FocusMark(form_);
+    focusMark_ = std::make_unique<FocusMark>(form_);
     guard_ = std::make_unique<CarryGuard>(form_);
     connectButtons();
     connectLink();

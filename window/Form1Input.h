@@ -16,6 +16,7 @@ class QMouseEvent;
 namespace quartigiro {
 
 class CarryGuard;
+class FocusMark;
 class Form1;
 
 // Everything the player does to the window, each made one named operation played through the
@@ -75,6 +76,9 @@ private:
     void holdMouse();
 
     Form1& form_;
+    // Both watch every event of the application, and go with the input, before the window's
+    // controls and the game they read.
+    std::unique_ptr<FocusMark> focusMark_;
     std::unique_ptr<CarryGuard> guard_;
     Carry::Way pointerWay_ = Carry::Way::Held;
     std::optional<DragIcon> pointerShown_;

@@ -165,6 +165,9 @@ void SettingsMenu::showWords() {
     intervals_->setTitle(translated("SettingsMenu", "Tempo per ogni scelta"));
     showScanIntervals();
     languages_->setTitle(translated("SettingsMenu", "Lingua"));
+    // Read and aligned in the language's direction, which Translation keeps as Qt's default
+    // locale's: from the right in Arabic.
+    setLayoutDirection(QLocale().textDirection());
 }
 
 void SettingsMenu::changeEvent(QEvent* event) {

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"none asked", {}, Answer::Play, ""},
         LanguageCase{"a code", {S("--lang"), S("en")}, Answer::Play, "en"},
-        LanguageCase{"a code in capitals, after =", {S("--lang=FR")}, Answer::Play, "fr"},
+        LanguageCase{"a code as written, after =", {S("--lang=fr_FR")}, Answer::Play, "fr_FR"},
         LanguageCase{"a code no catalogue has is passed on, to be named",
                      {S("--lang"), S("xx")},
                      Answer::Play,
@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {S("--lang"), S("help")},
                      Answer::Languages,
                      ""},
+        LanguageCase{
+            "HELP in capitals lists them too", {S("--lang"), S("HELP")}, Answer::Languages, ""},
         LanguageCase{
             "--help over the list", {S("--lang"), S("help"), S("--help")}, Answer::Help, ""},
         LanguageCase{
@@ -180,7 +182,7 @@ TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
         << help.toStdString();
     for (const char* option :
          {"--kiosk", "--mute", "--voice", "--two-clicks", "--switch <one|two|off>", "--help",
-          "--version", "--platform <name>", "--display <display>"}) {
+          "--version", "--lang <codice>", "--platform <nome>", "--display <schermo>"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     }
 }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quartigiro contributors
 // SPDX-License-Identifier: MIT
 
-// The real start-up (runGame(), as main() runs it) asked for a language on its command line: the
-// window it shows speaks the language asked for, or Italian, the design's, with one line on
-// stderr naming a code the game has no catalogue for. Each case is a process of its own, as
+// The real start-up (runGame(), as main() runs it) asked for a language on its command line,
+// written as a person writes it: the window it shows speaks the language that code finds, or the
+// system's, with one line on stderr, in the language shown, naming a code the game has no
+// catalogue for as it was written. Each case is a process of its own, as
 // CTest runs it, on Qt's offscreen platform, with no session bus, no sounds and no settings of
 // the machine's.
 #include <gtest/gtest.h>
@@ -90,9 +91,16 @@ TEST_P(StartingInALanguage, ShowsTheWindowInItAndNamesACodeItDoesNotKnow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartingInALanguage,
-    ::testing::Values(Start{"an_unknown_code_plays_in_Italian_and_is_named", "xx", "GIOCA",
-                            "quartigiro: lingua sconosciuta 'xx'; si gioca in italiano"},
-                      Start{"a_shipped_code_plays_in_its_language", "en", "PLAY", ""}),
+    ::testing::Values(
+        Start{"an_unknown_code_goes_on_to_the_system_s_language_and_is_named_in_it", "XX_yy",
+              "JOUER",
+              "quartigiro\u00a0: langue inconnue «\u00a0XX_yy\u00a0»\u00a0; la partie est en "
+              "français"},
+        Start{"a_shipped_code_plays_in_its_language", "en", "PLAY", ""},
+        Start{"a_code_with_its_region_finds_its_language", "es-ES", "JUGAR", ""},
+        Start{"a_regional_variant_that_ships_is_chosen", "en_US.UTF-8", "PLAY", ""},
+        Start{"a_language_alone_finds_the_one_way_it_ships", "pt", "JOGAR", ""},
+        Start{"chinese_is_chosen_by_zh", "zh", "开始", ""}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "[General]\nlanguage=fr\n", "[General]\nlanguage=de\n", "de"},
         LanguageFiles{"the_first_system_wide_folder_overrides_the_later_ones",
                       "[General]\nlanguage=en\n", "[General]\nlanguage=fr\n", nullptr, "fr"},
-        LanguageFiles{"an_administrator_s_capitals_and_spaces_are_understood", nullptr,
-                      "[General]\nlanguage = FR \n", nullptr, "fr"}));
+        LanguageFiles{"an_administrator_s_spaces_are_left_out_and_the_code_kept_as_written",
+                      nullptr, "[General]\nlanguage = fr-FR \n", nullptr, "fr-FR"}));
 
 }  // namespace
 }  // namespace quartigiro

@@ -101,7 +101,7 @@ TEST_F(SwitchingTheLanguage, ChangesTheWindowsTextsAtOnceAndItalianGivesBackTheD
     const QImage design = form().grab().toImage();
     QPushButton* gioca = form().controls().Command1;
 
-    pick(QStringLiteral("English"));
+    pick(QStringLiteral("English (UK)"));
     ASSERT_TRUE(QTest::qWaitFor([gioca] { return gioca->text() == QLatin1String("PLAY"); }))
         << gioca->text().toStdString();
     const QStringList english = textsOf(form());
@@ -124,7 +124,7 @@ TEST_F(SwitchingTheLanguage, AScreenReaderReadsTheNewLanguageAtOnceAsAGameStarte
     const QStringList italian = readOut(form());
     QPushButton* gioca = form().controls().Command1;
 
-    pick(QStringLiteral("English"));
+    pick(QStringLiteral("English (UK)"));
     ASSERT_TRUE(QTest::qWaitFor([gioca] { return gioca->text() == QLatin1String("PLAY"); }));
     ScriptedRandom sameQuestion;
     sameQuestion.pushQuestion(1, 2);

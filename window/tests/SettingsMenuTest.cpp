@@ -243,9 +243,13 @@ TEST_F(SettingsMenuTest, ListsTheLanguagesEachInItselfWithTheOneInUseChecked) {
             checked << language->text();
         }
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Italiano"), QStringLiteral("English"),
-                                  QString::fromUtf8("Français"), QStringLiteral("Deutsch"),
-                                  QString::fromUtf8("Español")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Italiano"), QStringLiteral("English (UK)"),
+                                  QStringLiteral("English (US)"), QString::fromUtf8("Français"),
+                                  QStringLiteral("Deutsch"), QString::fromUtf8("Español"),
+                                  QString::fromUtf8("Português (Brasil)"),
+                                  QStringLiteral("Nederlands"), QStringLiteral("Polski"),
+                                  QString::fromUtf8("Català"), QString::fromUtf8("Русский"),
+                                  QString::fromUtf8("العربية"), QString::fromUtf8("简体中文")}));
     EXPECT_EQ(checked, QStringList{QStringLiteral("Italiano")});
 }
 
