@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "Echo.h"
 #include "Language.h"
 #include "Translation.h"
 
@@ -133,7 +134,59 @@ QString languagesText() {
     return translated("CommandLine", "Lingue: %1").arg(listed.join(QLatin1String(", "))) + u'\n';
 }
 
+// What is wrong with the line, each word of the player's shown safely (Echo.h). The parser's own
+// words are used where it names only an option it knows (a value missing or not taken); the
+// words it did not know are named with its own sentences for them.
+QString mistakeOf(const QCommandLineParser& parser, bool understood) {
+    if (understood && !parser.positionalArguments().isEmpty()) {
+        return translated("CommandLine", "Argomento inatteso '%1'.")
+            .arg(echoed(parser.positionalArguments().value(0)));
+    }
+    if (understood) {
+        return translated("CommandLine", "--switch vuole one, two o off, non '%1'.")
+            .arg(echoed(parser.value(kSwitch)));
+    }
+    QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        return parser.errorText();
+    }
+    if (unknown.size() == 1) {
+        return translated("QCommandLineParser", "Unknown option '%1'.").arg(echoed(unknown[0]));
+    }
+    for (QString& name : unknown) {
+        name = echoed(name);
+    }
+    return translated("QCommandLineParser", "Unknown options: %1.")
+        .arg(echoed(unknown.join(QLatin1String(", "))));
+}
+
+bool isQtOptionWithAValue(QByteArrayView name) {
+    for (const QtOption& option : kQtOptions) {
+        if (option.value != nullptr && name == option.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<QByteArray> CommandLine::argumentsForQt(std::vector<QByteArray> arguments) {
+    std::vector<QByteArray> words;
+    words.reserve(arguments.size());
+    for (QByteArray& argument : arguments) {
+        const qsizetype dashes = argument.startsWith("--") ? 2 : argument.startsWith('-') ? 1 : 0;
+        const qsizetype equals = argument.indexOf('=');
+        if (dashes > 0 && equals > dashes &&
+            isQtOptionWithAValue(QByteArrayView(argument).sliced(dashes, equals - dashes))) {
+            words.push_back('-' + argument.sliced(dashes, equals - dashes));
+            words.push_back(argument.sliced(equals + 1));
+        } else {
+            words.push_back(std::move(argument));
+        }
+    }
+    return words;
+}
 
 CommandLine CommandLine::read(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -155,15 +208,17 @@ CommandLine CommandLine::read(const QStringList& arguments) {
     if (listLanguages) {
         request.language.clear();
     }
-    if (parser.isSet(kHelp)) {
+    // A mistake anywhere on the line wins over whatever else it asks: a launcher's wrong line is
+    // told, never half obeyed.
+    if (!understood || !parser.positionalArguments().isEmpty() ||
+        (switchAsked && !request.switchMode)) {
+        request.answer = Answer::Mistake;
+    } else if (parser.isSet(kHelp)) {
         request.answer = Answer::Help;
     } else if (parser.isSet(kVersion)) {
         request.answer = Answer::Version;
     } else if (listLanguages) {
         request.answer = Answer::Languages;
-    } else if (!understood || !parser.positionalArguments().isEmpty() ||
-               (switchAsked && !request.switchMode)) {
-        request.answer = Answer::Mistake;
     }
     return request;
 }
@@ -195,14 +250,7 @@ QString CommandLine::text() const {
         case Answer::Languages:
             return languagesText();
         case Answer::Mistake: {
-            QString what = parser.errorText();
-            if (understood && !parser.positionalArguments().isEmpty()) {
-                what = translated("CommandLine", "Argomento inatteso '%1'.")
-                           .arg(parser.positionalArguments().value(0));
-            } else if (understood) {
-                what = translated("CommandLine", "--switch vuole one, two o off, non '%1'.")
-                           .arg(parser.value(kSwitch));
-            }
+            const QString what = mistakeOf(parser, understood);
             return QStringLiteral("%1: %2\n%3\n")
                 .arg(program, what,
                      translated("CommandLine", "'%1 --help' mostra le opzioni.").arg(program));

@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "SwitchAccess.h"
 
@@ -38,6 +40,11 @@ struct CommandLine {
     // in --help), which Qt takes out of the arguments as it starts. Any other word is a mistake,
     // told with or without a display.
     static CommandLine read(const QStringList& arguments);
+
+    // The program's arguments as Qt is to be given them: read() takes a value of Qt's options
+    // after "=" (--display=:1), as its parser does, but Qt takes it only as the next word
+    // (-display :1) and would pass over the other form. Every other word is left as it is.
+    static std::vector<QByteArray> argumentsForQt(std::vector<QByteArray> arguments);
 
     // What the answer says, in the language in use (Translation.h). Qt's own words in it (the
     // help's headings, a mistake's kind) come from the same catalogue, through the application:

@@ -4,15 +4,18 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "ClockSeededRandom.h"
 #include "CommandLine.h"
-#include "KioskScale.h"
+#include "Echo.h"
 #include "Language.h"
+#include "ScreenFit.h"
 #include "SessionBus.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -132,38 +135,60 @@ std::uint64_t startUpEntropy() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-}  // namespace
-
-int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
-    // The command line. Read before anything starts, so that help, the version and a mistake are
-    // answered with or without a display.
-    const CommandLine asked = CommandLine::read(argumentsOf(argc, argv));
-    // The language: the command line's for this run, else the settings', else the system's, else
-    // the design's. Chosen before anything is said, the command line's answer included.
-    const LanguageChoice language = chooseLanguage(
-        asked.language, Settings::savedLanguage(SettingsPaths::forThisUser()), systemLanguages());
+// Plays in `language` from now on; a code asked for that the game does not know is named first.
+void speak(const LanguageChoice& language) {
     Translation::use(language.code);
-    // Before any answer, so that a grown-up who asks for help in a language that is not there
-    // learns why the help is in another. Each code is named as it was written, in the language
-    // the game then plays in, which each translation names in place of "italiano".
+    // Each code is named as it was written, in the language the game then plays in, which each
+    // translation names in place of "italiano".
     for (const QString& unknown : language.unknown) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(translated("StartUp",
                                            //: The game goes on in the language of this translation.
                                            "%1: lingua sconosciuta '%2'; si gioca in italiano")
-                                    .arg(QLatin1String(kProgramName), unknown)));
+                                    .arg(QLatin1String(kProgramName), echoed(unknown))));
     }
+}
+
+std::vector<char*> pointersTo(std::vector<QByteArray>& words) {
+    std::vector<char*> pointers;
+    for (QByteArray& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
+    // The command line. Read and answered before anything starts and before any file is opened,
+    // so that help, the version and a mistake are answered with or without a display, whatever
+    // the settings files are.
+    const CommandLine asked = CommandLine::read(argumentsOf(argc, argv));
+    // From here on, the arguments as Qt reads them, for the whole run.
+    std::vector<QByteArray> words = CommandLine::argumentsForQt({argv, argv + argc});
+    std::vector<char*> qtArgv = pointersTo(words);
+    int qtArgc = static_cast<int>(words.size());
     if (asked.answer != CommandLine::Answer::Play) {
-        return answer(asked, argc, argv);
+        // In the language asked for, else the system's: a grown-up who asks for help in a
+        // language that is not there learns why the help is in Italian.
+        speak(chooseLanguage(asked.language, QString(), systemLanguages()));
+        return answer(asked, qtArgc, qtArgv.data());
     }
+    // The language: the command line's for this run, else the settings', else the system's, else
+    // the design's. Chosen before anything is said.
+    const LanguageChoice language = chooseLanguage(
+        asked.language, Settings::savedLanguage(SettingsPaths::forThisUser()), systemLanguages());
+    speak(language);
 
     // The settings: a small INI file or two, read before Qt starts, as a kiosk sets the scale Qt
     // starts with.
     Settings settings;
     applyForThisRun(asked, settings);
-    if (settings.isOn(Choice::Kiosk)) {
-        scaleForKiosk(argc, argv, Form1::kClientSize);
-    }
+    // From the first start of Qt's platform on, which measures the screen where the window's size
+    // is asked for or a kiosk is played, a display that cannot be opened is told in one line.
+    holdStartUpMessages(QString::fromLatin1(kProgramName), qtArgc, qtArgv.data());
+    fitToScreen(qtArgc, qtArgv.data(), Form1::kClientSize, settings.isOn(Choice::Kiosk));
 
     // The bus, asked once with one wait in all, before Qt starts: a bus that does not answer is
     // kept from every part of Qt from the QApplication on. A game already running in this desktop
@@ -179,8 +204,11 @@ int runGame(int argc, char* argv[], const StartUpHooks& hooks) {
         return EXIT_SUCCESS;
     }
 
-    holdStartUpMessages(QString::fromLatin1(kProgramName), argc, argv);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
+    // Qt 6.4's raster engine shares a large fill out among the global pool's threads (a picture
+    // drawn at a scale not drawn ahead, a face shown after a drop), which then wake 30 s after
+    // their last work only to end. Kept asleep until the next fill instead, they wake no idle game.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     releaseStartUpMessages();
     Translation::installIntoApplication();
     bus.qtStarted();

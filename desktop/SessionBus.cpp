@@ -141,46 +141,21 @@ SessionBus::SessionBus(Deadline deadline)
     }
 }
 
-SessionBus::~SessionBus() {
-    giveBackTheAddress();
-}
+SessionBus::~SessionBus() = default;
 
 void SessionBus::qtStarted() {
-    if (!addressReplaced_) {
+    if (!noAddress_) {
         return;
     }
     // The first connection is the one Qt keeps for the whole run.
     QDBusConnection::sessionBus();
-    giveBackTheAddress();
+    noAddress_.reset();
+    noPortal_.reset();
 }
 
 void SessionBus::keepQtOffTheBus() {
-    if (qEnvironmentVariableIsSet(kAddressVariable)) {
-        playersAddress_ = qgetenv(kAddressVariable);
-    }
-    qputenv(kAddressVariable, kNoBus);
-    if (qEnvironmentVariableIsSet(kNoPortalVariable)) {
-        playersPortalChoice_ = qgetenv(kNoPortalVariable);
-    }
-    qputenv(kNoPortalVariable, "1");
-    addressReplaced_ = true;
-}
-
-void SessionBus::giveBackTheAddress() {
-    if (!addressReplaced_) {
-        return;
-    }
-    addressReplaced_ = false;
-    if (playersAddress_) {
-        qputenv(kAddressVariable, *playersAddress_);
-    } else {
-        qunsetenv(kAddressVariable);
-    }
-    if (playersPortalChoice_) {
-        qputenv(kNoPortalVariable, *playersPortalChoice_);
-    } else {
-        qunsetenv(kNoPortalVariable);
-    }
+    noAddress_.emplace(kAddressVariable, kNoBus);
+    noPortal_.emplace(kNoPortalVariable, "1");
 }
 
 }  // namespace quartigiro

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "Environment.h"
+
 struct DBusConnection;
 struct DBusMessage;
 
@@ -86,14 +88,14 @@ private:
     static State connect(const std::optional<QByteArray>& address, Deadline deadline,
                          BusConnection* kept);
     void keepQtOffTheBus();
-    void giveBackTheAddress();
 
     // Before the state: the constructor keeps the connection while it works the state out.
     BusConnection connection_;
     State state_;
-    std::optional<QByteArray> playersAddress_;
-    std::optional<QByteArray> playersPortalChoice_;
-    bool addressReplaced_ = false;
+    // While Qt starts, where the bus does not answer: the player's address and choice of portal
+    // are set aside, to be given back as these go.
+    std::optional<Environment::Scoped> noAddress_;
+    std::optional<Environment::Scoped> noPortal_;
 };
 
 }  // namespace quartigiro

@@ -5,12 +5,18 @@
 
 #include <dbus/dbus.h>
 
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "BusDispatcher.h"
+#include "Environment.h"
 #include "Platform.h"
 #include "X11Activation.h"
 
@@ -24,8 +30,23 @@ constexpr char kApplicationInterface[] = "org.freedesktop.Application";
 // variables a launcher hands them to a program in.
 constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
-constexpr char kStartupIdVariable[] = "DESKTOP_STARTUP_ID";
-constexpr char kActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+struct Token {
+    const char* key;
+    const char* variable;
+};
+constexpr std::array<Token, 2> kTokens{{{kStartupIdKey, Environment::kStartupId},
+                                        {kActivationTokenKey, Environment::kActivationToken}}};
+
+// The longest token taken, in bytes. A launcher's startup id (its name, the host, a count and the
+// time) or a compositor's activation token is well under a hundred; a longer one is no launch's,
+// and one of megabytes would not even fit in the X11 request that ties it to the window, which
+// ends the connection, and the game with it.
+constexpr std::size_t kLongestToken = 512;
+
+// How long the Activate calls that come one after another are gathered into one raise: a frame.
+// Each raise is a request to the window manager, which a flood of them would keep busy long after
+// it ends.
+constexpr std::chrono::milliseconds kOneFrame{16};
 
 // org.freedesktop.Application's methods, each with its arguments; the platform data is the last.
 struct Method {
@@ -100,6 +121,10 @@ QByteArray tokenIn(const QVariantMap& platformData, const char* key) {
     return platformData.value(QLatin1String(key)).toString().toUtf8();
 }
 
+bool isToken(std::string_view value) {
+    return !value.empty() && value.size() <= kLongestToken;
+}
+
 // Platform data as a{sv}: a launcher's tokens are strings.
 bool appendPlatformData(DBusMessage* message, const QVariantMap& platformData) {
     DBusMessageIter arguments;
@@ -131,8 +156,8 @@ bool appendPlatformData(DBusMessage* message, const QVariantMap& platformData) {
     return dbus_message_iter_close_container(&arguments, &entries);
 }
 
-// The string entries of the a{sv} a message ends with; a launcher's tokens are strings, and
-// anything else in it means nothing to the game.
+// The launcher's tokens in the a{sv} a message ends with, each a string no longer than a token
+// can be; every other entry is passed over where it lies, never copied, whatever its size.
 QVariantMap platformDataIn(DBusMessage* message) {
     QVariantMap data;
     DBusMessageIter arguments;
@@ -151,12 +176,20 @@ QVariantMap platformDataIn(DBusMessage* message) {
         const char* key = nullptr;
         dbus_message_iter_recurse(&entries, &pair);
         dbus_message_iter_get_basic(&pair, &key);
+        const auto wanted = std::find_if(kTokens.begin(), kTokens.end(), [key](const Token& t) {
+            return qstrcmp(key, t.key) == 0;
+        });
+        if (wanted == kTokens.end()) {
+            continue;
+        }
         dbus_message_iter_next(&pair);
         dbus_message_iter_recurse(&pair, &variant);
         if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_STRING) {
             const char* value = nullptr;
             dbus_message_iter_get_basic(&variant, &value);
-            data.insert(QString::fromUtf8(key), QString::fromUtf8(value));
+            if (isToken(value)) {
+                data.insert(QLatin1String(wanted->key), QString::fromUtf8(value));
+            }
         }
     }
     return data;
@@ -226,13 +259,11 @@ SingleInstance::~SingleInstance() {
 
 QVariantMap SingleInstance::launchData() {
     QVariantMap data;
-    const QByteArray startupId = qgetenv(kStartupIdVariable);
-    if (!startupId.isEmpty()) {
-        data.insert(QLatin1String(kStartupIdKey), QString::fromUtf8(startupId));
-    }
-    const QByteArray activationToken = qgetenv(kActivationTokenVariable);
-    if (!activationToken.isEmpty()) {
-        data.insert(QLatin1String(kActivationTokenKey), QString::fromUtf8(activationToken));
+    for (const Token& token : kTokens) {
+        const QByteArray value = qgetenv(token.variable);
+        if (isToken(std::string_view(value.constData(), static_cast<std::size_t>(value.size())))) {
+            data.insert(QLatin1String(token.key), QString::fromUtf8(value));
+        }
     }
     return data;
 }
@@ -315,16 +346,27 @@ void SingleInstance::setWindow(QWidget& window) {
 
 void SingleInstance::bringForward(const QVariantMap& platformData) {
     if (window_ == nullptr) {
-        for (const auto& [key, variable] :
-             {std::pair{kStartupIdKey, kStartupIdVariable},
-              std::pair{kActivationTokenKey, kActivationTokenVariable}}) {
-            const QByteArray token = tokenIn(platformData, key);
-            if (!token.isEmpty()) {
-                qputenv(variable, token);
+        for (const Token& token : kTokens) {
+            const QByteArray value = tokenIn(platformData, token.key);
+            if (!value.isEmpty()) {
+                Environment::set(token.variable, value);
             }
         }
         return;
     }
+    // The last launch's tokens are the ones that count: a launcher's busy cursor is for the
+    // launch the user made last.
+    pendingLaunch_ = platformData;
+    if (!raiseQueued_) {
+        raiseQueued_ = true;
+        QTimer::singleShot(kOneFrame, window_, [this] {
+            raiseQueued_ = false;
+            raise(std::exchange(pendingLaunch_, {}));
+        });
+    }
+}
+
+void SingleInstance::raise(const QVariantMap& platformData) {
     QWidget& window = *window_;
     if (window.isMinimized()) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -344,7 +386,7 @@ void SingleInstance::bringForward(const QVariantMap& platformData) {
         // next activation request.
         const QByteArray token = tokenIn(platformData, kActivationTokenKey);
         if (!token.isEmpty()) {
-            qputenv(kActivationTokenVariable, token);
+            Environment::set(Environment::kActivationToken, token);
         }
     }
     window.activateWindow();

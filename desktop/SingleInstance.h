@@ -52,8 +52,9 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // What this start was launched with, as org.freedesktop.Application's platform data: the
-    // launcher's X11 startup id and Wayland activation token. Read it before the QApplication is
-    // made, as Qt's platform plugins take both out of the environment when they start.
+    // launcher's X11 startup id and Wayland activation token, each where it is no longer than a
+    // real one can be. Read it before the QApplication is made, as Qt's platform plugins take
+    // both out of the environment when they start.
     static QVariantMap launchData();
 
     // On `connection`, a bus known to answer (SessionBus): claims the name and, where another game
@@ -79,14 +80,18 @@ private:
     std::optional<HandOver> claimName(Deadline deadline);
     HandOver passToRunningGame(const QVariantMap& launch, Deadline deadline);
     // What org.freedesktop.Application's every method does here: the game opens no files and has
-    // no actions.
+    // no actions. The calls that come within one frame bring the window forward once, for the
+    // last of them.
     void bringForward(const QVariantMap& platformData);
+    void raise(const QVariantMap& platformData);
 
     QByteArray serviceName_;
     QByteArray objectPath_;
     BusConnection connection_;
     bool ownsTheName_ = false;
     QPointer<QWidget> window_;
+    QVariantMap pendingLaunch_;
+    bool raiseQueued_ = false;
 };
 
 }  // namespace quartigiro

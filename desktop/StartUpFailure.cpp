@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Echo.h"
 #include "Platform.h"
 #include "Translation.h"
 
@@ -21,7 +22,8 @@ namespace {
 QString lookedFor(const char* variable, const QString& value) {
     return value.isEmpty()
                ? translated("StartUpFailure", "(%1 non impostato)").arg(QLatin1String(variable))
-               : translated("StartUpFailure", "su %1 \"%2\"").arg(QLatin1String(variable), value);
+               : translated("StartUpFailure", "su %1 \"%2\"")
+                     .arg(QLatin1String(variable), echoed(value));
 }
 
 // A platform's plugin is installed when a plugin's name is the platform's or one of its kind:
@@ -38,13 +40,13 @@ bool isInstalled(const QString& platform, const QStringList& installed) {
 QString displayOf(const QString& platform, const StartUpFacts& facts) {
     if (isX11Platform(platform)) {
         return translated("StartUpFailure", "un server X11 %1")
-            .arg(lookedFor("DISPLAY", facts.display));
+            .arg(lookedFor(facts.displayAsked ? "-display" : "DISPLAY", facts.display));
     }
     if (isWaylandPlatform(platform)) {
         return translated("StartUpFailure", "un compositor Wayland %1")
             .arg(lookedFor("WAYLAND_DISPLAY", facts.waylandDisplay));
     }
-    return translated("StartUpFailure", "lo schermo \"%1\"").arg(platform);
+    return translated("StartUpFailure", "lo schermo \"%1\"").arg(echoed(platform));
 }
 
 struct HeldMessage {
@@ -80,17 +82,21 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 StartUpFacts StartUpFacts::of(int argc, const char* const* argv) {
     StartUpFacts facts;
-    // -platform wins over QT_QPA_PLATFORM, as in Qt; a list is tried in order.
+    // -platform wins over QT_QPA_PLATFORM, and -display over DISPLAY, as in Qt; a list of
+    // platforms is tried in order.
     QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    facts.display = qEnvironmentVariable("DISPLAY");
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
             asked = QString::fromLocal8Bit(argv[i + 1]);
+        } else if (qstrcmp(argv[i], "-display") == 0 || qstrcmp(argv[i], "--display") == 0) {
+            facts.display = QString::fromLocal8Bit(argv[i + 1]);
+            facts.displayAsked = true;
         }
     }
     for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
         facts.asked << entry.section(u':', 0, 0);
     }
-    facts.display = qEnvironmentVariable("DISPLAY");
     facts.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
     facts.waylandSession = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     return facts;
@@ -143,7 +149,7 @@ QString startFailureLine(const QString& programName, const StartUpFacts& facts,
     }
     return translated("StartUpFailure",
                       "%1: impossibile avviare la grafica (manca il supporto per \"%2\")")
-        .arg(programName, missing.join(QLatin1String("\", \"")));
+        .arg(programName, echoed(missing.join(QLatin1String("\", \""))));
 }
 
 void holdStartUpMessages(const QString& programName, int argc, const char* const* argv) {

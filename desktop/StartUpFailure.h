@@ -14,9 +14,10 @@ struct StartUpFacts {
     // The platforms asked for with -platform or QT_QPA_PLATFORM, in the order Qt tries them,
     // without their options; empty when none was.
     QStringList asked;
-    QString display;              // DISPLAY, where an X11 server is looked for
+    QString display;              // where an X11 server is looked for: -display's, else DISPLAY
     QString waylandDisplay;       // WAYLAND_DISPLAY, where a Wayland compositor is looked for
     bool waylandSession = false;  // XDG_SESSION_TYPE says this is a Wayland session
+    bool displayAsked = false;    // `display` is the one -display named
 
     // The facts of this process: its arguments and environment.
     static StartUpFacts of(int argc, const char* const* argv);

@@ -55,7 +55,7 @@ bool Settings::isOn(Choice choice) const {
 
 void Settings::choose(Choice choice, bool on) {
     use(choice, on);
-    tell(writeChoice(paths_.user, choice, on));
+    keep(writeChoice(paths_.user, choice, on));
 }
 
 void Settings::setForThisRun(Choice choice, bool on) {
@@ -64,7 +64,7 @@ void Settings::setForThisRun(Choice choice, bool on) {
 
 void Settings::chooseSwitchMode(SwitchMode mode) {
     useSwitchMode(mode);
-    tell(writeSwitchMode(paths_.user, mode));
+    keep(writeSwitchMode(paths_.user, mode));
 }
 
 void Settings::setSwitchModeForThisRun(SwitchMode mode) {
@@ -84,12 +84,21 @@ void Settings::chooseScanInterval(ScanInterval interval) {
         scanInterval_ = interval;
         emit scanIntervalChanged(interval);
     }
-    tell(writeScanInterval(paths_.user, interval));
+    keep(writeScanInterval(paths_.user, interval));
 }
 
 void Settings::chooseLanguage(const QString& code) {
-    tell(writeLanguage(paths_.user, code));
+    keep(writeLanguage(paths_.user, code));
     emit languageChanged(code);
+}
+
+bool Settings::choicesAreKept() const {
+    return lastKept_ && canBeKept(paths_.user);
+}
+
+void Settings::keep(const QString& problem) {
+    lastKept_ = problem.isEmpty();
+    tell(problem);
 }
 
 QString Settings::savedLanguage(const SettingsPaths& paths) {

@@ -36,6 +36,10 @@ public:
     void choose(Choice choice, bool on);
     // The command line's: used now, never saved.
     void setForThisRun(Choice choice, bool on);
+    // Whether a grown-up's choice made now is kept for the next run: the user has a file the game
+    // can write (canBeKept(), asked of the file system each time), and the last choice made was
+    // kept. Where it is not, a choice holds for this run only, in this object alone.
+    bool choicesAreKept() const;
 
     // How a child plays with switches, and how long a scan that moves by itself stays on an item:
     // a grown-up's choice, used now and saved as choose() saves; the mode for this run only, from
@@ -65,11 +69,13 @@ private:
     void readFiles();
     void use(Choice choice, bool on);
     void useSwitchMode(SwitchMode mode);
+    void keep(const QString& problem);
 
     SettingsPaths paths_;
     std::array<bool, kChoices.size()> on_{};
     SwitchMode switchMode_ = SwitchMode::Off;
     ScanInterval scanInterval_ = kDefaultScanInterval;
+    bool lastKept_ = true;
 };
 
 }  // namespace quartigiro

@@ -322,10 +322,14 @@ def window_info(desk, *where):
 class Game:
     """The real program started on the desktop. `places` and `screen` are needed for what is read
     from the screen and for a control clicked by name; `kiosk` says the program was started as a
-    kiosk (its window fills the screen, the design at the middle)."""
+    kiosk (its window fills the screen, the design at the middle). `process` is the program
+    started already by whoever times its start (anything with subprocess.Popen's `pid` and
+    `poll()`), which then starts, logs and ends it instead: `program` and what goes with starting
+    it are left unused."""
 
     def __init__(self, desk, program, *args, places=None, screen=None, env=None,
-                 log="program-output.txt", name="the program", watch=True, kiosk=False):
+                 log="program-output.txt", name="the program", watch=True, kiosk=False,
+                 process=None):
         self.desk = desk
         self.places = places
         self.screen = screen
@@ -336,7 +340,8 @@ class Game:
         self.window_rect = None  # the client area on the screen, once settled
         self.blank = None  # the screen at the window's first settled frame: no question yet
         self._window = None
-        self.process = desk.start([program, *args], name=name, log=log, watch=watch, env=env)
+        self.process = process or desk.start([program, *args], name=name, log=log, watch=watch,
+                                             env=env)
         desk.on_failure(self.keep_stacks)
 
     @property

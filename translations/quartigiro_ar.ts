@@ -293,6 +293,21 @@ ANTIORARIO</source>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; ليست قيمة صالحة؛ تستمر اللعبة من دونها</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: مع %1 لا تتسع الشاشة للنافذة؛ تستمر اللعبة بالحجم الذي يتسع</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; لا يتسع على الشاشة؛ تستمر اللعبة بـ &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -311,12 +326,32 @@ ANTIORARIO</source>
         <translation>يجب أن تكون قيمة %1 هي true أو false؛ يُطبَّق الخيار الافتراضي</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ليس ملفًا عاديًا؛ تُطبَّق الخيارات الافتراضية</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: حجم %1 أكبر من %2 كيلوبايت؛ تُطبَّق الخيارات الافتراضية</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: لا XDG_CONFIG_HOME ولا HOME يشيران إلى مجلد؛ يبقى الاختيار حتى تنتهي اللعبة</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>يجب أن تكون قيمة %1 هي off أو one أو two؛ يُطبَّق الخيار الافتراضي</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>يجب أن تكون قيمة %1 عددًا من الثواني من %2 إلى %3؛ يُطبَّق %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>يجب أن تكون قيمة %1 عددًا من الثواني من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1؛ يُطبَّق الخيار الافتراضي</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1؛ يُطبَّق %2</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,10 @@ ANTIORARIO</source>
     <message>
         <source>Lingua</source>
         <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>لا يمكن الحفظ: يبقى حتى الخروج</translation>
     </message>
     <message>
         <source>%1 s</source>

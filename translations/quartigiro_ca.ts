@@ -293,6 +293,21 @@ ANTIHORARI</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; no és un valor vàlid; el joc continua sense</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: amb %1 la finestra no cap a la pantalla; el joc continua a la mida que hi cap</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; no cap a la pantalla; el joc continua a &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -311,12 +326,32 @@ ANTIHORARI</translation>
         <translation>%1 ha de valer true o false; val l&apos;opció per defecte</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 no és un fitxer normal; valen les opcions per defecte</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 passa de %2 KB; valen les opcions per defecte</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: ni XDG_CONFIG_HOME ni HOME indiquen una carpeta; l&apos;elecció val fins que s&apos;acabi el joc</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 ha de valer off, one o two; val l&apos;opció per defecte</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 ha de ser un nombre de segons de %2 a %3; val %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 ha de ser un nombre de segons de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; val l&apos;opció per defecte</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; val %2</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,10 @@ ANTIHORARI</translation>
     <message>
         <source>Lingua</source>
         <translation>Llengua</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>no es pot desar: val fins que surtis</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -293,6 +293,21 @@ HERUM</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; ist kein gültiger Wert; das Spiel läuft ohne ihn</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: mit %1 passt das Fenster nicht auf den Bildschirm; das Spiel läuft in der Größe, die passt</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; passt nicht auf den Bildschirm; das Spiel läuft in &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -311,12 +326,32 @@ HERUM</translation>
         <translation>%1 muss true oder false sein; es gilt die Voreinstellung</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ist keine gewöhnliche Datei; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ist größer als %2 KB; es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: weder XDG_CONFIG_HOME noch HOME nennt einen Ordner; die Wahl gilt, bis das Spiel endet</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 muss off, one oder two sein; es gilt die Voreinstellung</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 muss eine Zahl von Sekunden von %2 bis %3 sein; es gilt %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 muss eine Zahl von Sekunden von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; es gilt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; es gilt %2</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,10 @@ HERUM</translation>
     <message>
         <source>Lingua</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>kann nicht gespeichert werden: gilt bis zum Beenden</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -293,6 +293,21 @@ CLOCKWISE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; is not a valid value; the game plays without it</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: with %1 the window does not fit on the screen; the game plays at the size that fits</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; does not fit on the screen; the game plays at &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -311,12 +326,32 @@ CLOCKWISE</translation>
         <translation>%1 should be true or false; the default is used</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is not a regular file; the defaults are used</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is larger than %2 KB; the defaults are used</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: neither XDG_CONFIG_HOME nor HOME names a folder; the choice holds until the game ends</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 should be off, one or two; the default is used</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 should be a number of seconds from %2 to %3; %4 is used</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 should be a number of seconds from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; the default is used</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; %2 is used</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,10 @@ CLOCKWISE</translation>
     <message>
         <source>Lingua</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>cannot be saved: holds until you quit</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -294,6 +294,21 @@ HORARIO</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; no es un valor válido; el juego sigue sin él</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: con %1 la ventana no cabe en la pantalla; el juego se muestra al tamaño que cabe</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; no cabe en la pantalla; el juego se muestra en &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -312,12 +327,32 @@ HORARIO</translation>
         <translation>%1 debe ser true o false; se usa el valor predeterminado</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 no es un archivo normal; se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 supera los %2 KB; se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: ni XDG_CONFIG_HOME ni HOME indican una carpeta; la elección vale hasta que termine el juego</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 debe ser off, one o two; se usa el valor predeterminado</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 debe ser un número de segundos de %2 a %3; se usa %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 debe ser un número de segundos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; se usa el valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; se usa %2</translation>
     </message>
 </context>
 <context>
@@ -345,6 +380,10 @@ HORARIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>no se puede guardar: vale hasta salir del juego</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -294,6 +294,21 @@ HORAIRE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro&#xa0;: %1=&quot;%2&quot; n&apos;est pas une valeur valable&#xa0;; le jeu s&apos;en passe</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro&#xa0;: avec %1, la fenêtre ne tient pas sur l&apos;écran&#xa0;; le jeu s&apos;affiche à la taille qui y tient</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro&#xa0;: -qwindowgeometry &quot;%1&quot; ne tient pas sur l&apos;écran&#xa0;; le jeu s&apos;affiche en &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -312,12 +327,32 @@ HORAIRE</translation>
         <translation>%1 doit valoir true ou false&#xa0;; la valeur par défaut s&apos;applique</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 n&apos;est pas un fichier ordinaire&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro&#xa0;: %1 dépasse %2&#xa0;Ko&#xa0;; les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro&#xa0;: ni XDG_CONFIG_HOME ni HOME n&apos;indiquent de dossier&#xa0;; le choix vaut jusqu&apos;à la fin du jeu</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 doit valoir off, one ou two&#xa0;; la valeur par défaut s&apos;applique</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 doit être un nombre de secondes de %2 à %3&#xa0;; %4 s&apos;applique</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 doit être un nombre de secondes de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1&#xa0;; %2 s&apos;applique</translation>
     </message>
 </context>
 <context>
@@ -345,6 +380,10 @@ HORAIRE</translation>
     <message>
         <source>Lingua</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>impossible d&apos;enregistrer&#xa0;: valable jusqu&apos;à la fermeture du jeu</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -293,6 +293,21 @@ ANTIORARIO</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -311,12 +326,32 @@ ANTIORARIO</translation>
         <translation>%1 deve valere true o false; vale la scelta predefinita</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 deve valere off, one o two; vale la scelta predefinita</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 deve essere un numero di secondi da %2 a %3; vale %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 deve essere un numero di secondi da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; vale la scelta predefinita</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; vale %2</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,10 @@ ANTIORARIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>non si può salvare: vale fino all&apos;uscita</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -293,6 +293,21 @@ KLOK IN</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; is geen geldige waarde; het spel gaat verder zonder</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: met %1 past het venster niet op het scherm; het spel gaat verder op de grootte die past</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; past niet op het scherm; het spel gaat verder op &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -311,12 +326,32 @@ KLOK IN</translation>
         <translation>%1 moet true of false zijn; de standaardkeuze geldt</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is geen gewoon bestand; de standaardkeuzes gelden</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 is groter dan %2 KB; de standaardkeuzes gelden</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: XDG_CONFIG_HOME noch HOME wijst een map aan; de keuze geldt tot het spel eindigt</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 moet off, one of two zijn; de standaardkeuze geldt</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 moet een aantal seconden van %2 tot %3 zijn; %4 geldt</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 moet een aantal seconden van %2 tot %3 zijn</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; de standaardkeuze geldt</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; %2 geldt</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,10 @@ KLOK IN</translation>
     <message>
         <source>Lingua</source>
         <translation>Taal</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>kan niet bewaard worden: geldt tot je stopt</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -291,6 +291,21 @@ ANTIORARIO</source>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; to niepoprawna wartość; gra działa bez niej</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: przy %1 okno nie mieści się na ekranie; gra działa w rozmiarze, który się mieści</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; nie mieści się na ekranie; gra działa w &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -309,12 +324,32 @@ ANTIORARIO</source>
         <translation>%1 musi mieć wartość true lub false; obowiązuje ustawienie domyślne</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 nie jest zwykłym plikiem; obowiązują ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 ma więcej niż %2 KB; obowiązują ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: ani XDG_CONFIG_HOME, ani HOME nie wskazuje folderu; wybór obowiązuje do końca gry</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 musi mieć wartość off, one lub two; obowiązuje ustawienie domyślne</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 musi być liczbą sekund od %2 do %3; obowiązuje %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 musi być liczbą sekund od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; obowiązuje ustawienie domyślne</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; obowiązuje %2</translation>
     </message>
 </context>
 <context>
@@ -342,6 +377,10 @@ ANTIORARIO</source>
     <message>
         <source>Lingua</source>
         <translation>Język</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>nie można zapisać: obowiązuje do wyjścia</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -294,6 +294,21 @@ HORÁRIO</translation>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; não é um valor válido; o jogo segue sem ele</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: com %1 a janela não cabe na tela; o jogo segue no tamanho que cabe</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; não cabe na tela; o jogo segue em &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -312,12 +327,32 @@ HORÁRIO</translation>
         <translation>%1 deve ser true ou false; vale a escolha padrão</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 não é um arquivo comum; valem as escolhas padrão</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 tem mais de %2 KB; valem as escolhas padrão</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: nem XDG_CONFIG_HOME nem HOME indicam uma pasta; a escolha vale até o jogo terminar</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 deve ser off, one ou two; vale a escolha padrão</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 deve ser um número de segundos de %2 a %3; vale %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 deve ser um número de segundos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; vale a escolha padrão</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; vale %2</translation>
     </message>
 </context>
 <context>
@@ -345,6 +380,10 @@ HORÁRIO</translation>
     <message>
         <source>Lingua</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>não dá para salvar: vale até sair</translation>
     </message>
     <message>
         <source>%1 s</source>

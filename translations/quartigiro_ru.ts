@@ -295,6 +295,21 @@ ANTIORARIO</source>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro: %1=&quot;%2&quot; — недопустимое значение; игра идёт без него</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro: при %1 окно не помещается на экране; игра идёт в размере, который помещается</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro: -qwindowgeometry &quot;%1&quot; не помещается на экране; игра идёт в &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -313,12 +328,32 @@ ANTIORARIO</source>
         <translation>%1 должно быть true или false; действует значение по умолчанию</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 — не обычный файл; действуют настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro: %1 больше %2 КБ; действуют настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro: ни XDG_CONFIG_HOME, ни HOME не указывают папку; выбор действует до конца игры</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 должно быть off, one или two; действует значение по умолчанию</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 должно быть числом секунд от %2 до %3; действует %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 должно быть числом секунд от %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; действует значение по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; действует %2</translation>
     </message>
 </context>
 <context>
@@ -346,6 +381,10 @@ ANTIORARIO</source>
     <message>
         <source>Lingua</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>не удаётся сохранить: действует до выхода</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -291,6 +291,21 @@ ANTIORARIO</source>
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>quartigiro: %1=&quot;%2&quot; non è un valore valido; si gioca senza</source>
+        <translation>quartigiro：%1=&quot;%2&quot; 不是有效的值；游戏不用它继续</translation>
+    </message>
+    <message>
+        <source>quartigiro: con %1 la finestra non sta nello schermo; si gioca alla grandezza che ci sta</source>
+        <translation>quartigiro：用 %1 时窗口放不进屏幕；游戏按放得下的大小继续</translation>
+    </message>
+    <message>
+        <source>quartigiro: -qwindowgeometry &quot;%1&quot; non sta nello schermo; si gioca a &quot;%2&quot;</source>
+        <translation>quartigiro：-qwindowgeometry &quot;%1&quot; 放不进屏幕；游戏按 &quot;%2&quot; 继续</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>quartigiro: %1 non si può leggere; valgono le scelte predefinite</source>
@@ -309,12 +324,32 @@ ANTIORARIO</source>
         <translation>%1 应为 true 或 false；使用默认设置</translation>
     </message>
     <message>
+        <source>quartigiro: %1 non è un file ordinario; valgono le scelte predefinite</source>
+        <translation>quartigiro：%1 不是普通文件；使用默认设置</translation>
+    </message>
+    <message>
+        <source>quartigiro: %1 supera i %2 KB; valgono le scelte predefinite</source>
+        <translation>quartigiro：%1 超过 %2 KB；使用默认设置</translation>
+    </message>
+    <message>
+        <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
+        <translation>quartigiro：XDG_CONFIG_HOME 和 HOME 都没有指向文件夹；这个选择只到游戏结束前有效</translation>
+    </message>
+    <message>
         <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
         <translation>%1 应为 off、one 或 two；使用默认设置</translation>
     </message>
     <message>
-        <source>%1 deve essere un numero di secondi da %2 a %3; vale %4</source>
-        <translation>%1 应为 %2 到 %3 之间的秒数；使用 %4</translation>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 应为 %2 到 %3 之间的秒数</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1；使用默认设置</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1；使用 %2</translation>
     </message>
 </context>
 <context>
@@ -342,6 +377,10 @@ ANTIORARIO</source>
     <message>
         <source>Lingua</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>non si può salvare: vale fino all&apos;uscita</source>
+        <translation>无法保存：到退出前有效</translation>
     </message>
     <message>
         <source>%1 s</source>

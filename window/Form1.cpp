@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 
 #include "AccessibleNames.h"
@@ -170,7 +171,14 @@ void Form1::setUpWindow() {
     firstFrame_ = new FirstFrame(*this);
     // The title bar can wait; the child cannot. The icon goes to the window the game is shown
     // in, its own or a kiosk's.
-    firstFrame_->then([this] { window()->setWindowIcon(applicationIcon()); });
+    firstFrame_->then([this] {
+        window()->setWindowIcon(applicationIcon());
+        // Qt's pixmap cache, which the pictures of the first frame and the icon's went through,
+        // arms a timer with its first picture and wakes the game 30 s later to trim itself. Each
+        // of them is held by what shows it (the dial, the window), so nothing is lost by emptying
+        // the cache, which stops its timer: an idle game wakes nobody.
+        QPixmapCache::clear();
+    });
 }
 
 // Created back to front: later siblings are drawn over earlier ones.

@@ -34,6 +34,9 @@ constexpr std::array<ScanInterval, 7> kIntervalsOffered{
 SettingsMenu::SettingsMenu(Settings& settings, QWidget& window)
     : QMenu(&window), settings_(settings), window_(window) {
     setObjectName(QStringLiteral("settingsMenu"));
+    notKept_ = new QAction(this);
+    notKept_->setEnabled(false);
+    connect(this, &QMenu::aboutToShow, this, &SettingsMenu::showWhetherKept);
     addChoice(Choice::Sounds);
     addChoice(Choice::Voice);
     addChoice(Choice::TwoClicks);
@@ -165,9 +168,23 @@ void SettingsMenu::showWords() {
     intervals_->setTitle(translated("SettingsMenu", "Tempo per ogni scelta"));
     showScanIntervals();
     languages_->setTitle(translated("SettingsMenu", "Lingua"));
+    notKept_->setText(translated("SettingsMenu", "non si può salvare: vale fino all'uscita"));
     // Read and aligned in the language's direction, which Translation keeps as Qt's default
     // locale's: from the right in Arabic.
     setLayoutDirection(QLocale().textDirection());
+}
+
+// Asked again at each opening: a folder may have become writable, or a write may have failed.
+// The line is in the menu only while it holds, so that a screen reader never finds a hidden item.
+void SettingsMenu::showWhetherKept() {
+    const bool inMenu = actions().contains(notKept_);
+    if (settings_.choicesAreKept()) {
+        if (inMenu) {
+            removeAction(notKept_);
+        }
+    } else if (!inMenu) {
+        insertAction(actions().value(0), notKept_);
+    }
 }
 
 void SettingsMenu::changeEvent(QEvent* event) {

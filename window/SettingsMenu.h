@@ -22,7 +22,9 @@ class Settings;
 // switch modes with one of the scan's times on an item, and a submenu of the languages, each
 // named in itself; a screen reader reads each with its state. The menu shows and records the
 // choices; what follows from them is the game's (WindowHost). Its words are in the language in
-// use, and follow it. The window's design does not change.
+// use, and follow it. Where a choice cannot be kept for the next run (a read-only folder, no
+// home), the menu says so above the choices, each time it opens. The window's design does not
+// change.
 class SettingsMenu : public QMenu {
     Q_OBJECT
 
@@ -47,6 +49,7 @@ private:
     void showScanIntervals();
     void addLanguages();
     void showWords();
+    void showWhetherKept();
     void openFromKeyboard();
 
     Settings& settings_;
@@ -55,6 +58,8 @@ private:
     QMenu* switches_ = nullptr;
     QMenu* intervals_ = nullptr;
     QActionGroup* intervalGroup_ = nullptr;
+    // Shown, and read by a screen reader, only where a choice would not be kept.
+    QAction* notKept_ = nullptr;
     std::map<Choice, QAction*> items_;
     std::map<SwitchMode, QAction*> modes_;
     bool voiceAvailable_ = true;

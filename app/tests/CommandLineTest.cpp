@@ -7,6 +7,12 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include "Echo.h"
+#include "Language.h"
+#include "Translation.h"
 
 namespace quartigiro {
 namespace {
@@ -83,7 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
              Answer::Mistake,
              false,
              true},
-        Case{"a stray argument", {S("lesson.txt")}, Answer::Mistake}));
+        Case{"a stray argument", {S("lesson.txt")}, Answer::Mistake},
+        // A mistake wins over whatever else the line asks.
+        Case{"a value for --version", {S("--version=3")}, Answer::Mistake},
+        Case{"a value for --help", {S("--help=all")}, Answer::Mistake},
+        Case{"--help beside an unknown option", {S("--help"), S("--bogus")}, Answer::Mistake},
+        Case{"--version beside a stray argument",
+             {S("lesson.txt"), S("--version")},
+             Answer::Mistake},
+        Case{"-h beside an option without its value", {S("-h"), S("-display")}, Answer::Mistake},
+        Case{"--lang help beside an unknown option",
+             {S("--lang"), S("help"), S("--bogus")},
+             Answer::Mistake}));
 
 struct LanguageCase {
     const char* what;
@@ -193,6 +210,83 @@ TEST(CommandLineTest, AMistakeNamesTheWordAndPointsToHelp) {
     EXPECT_TRUE(said.contains(QStringLiteral("'kisok'"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("quartigiro --help"))) << said.toStdString();
 }
+
+struct Mistake {
+    const char* what;
+    QStringList arguments;  // after the program's name
+    std::string said;       // the first line of what is said
+    friend std::ostream& operator<<(std::ostream& out, const Mistake& m) { return out << m.what; }
+};
+
+class TellingAMistake : public ::testing::TestWithParam<Mistake> {};
+
+// Whatever a launcher puts on the line, the first line names it in a line of its own that acts on
+// no terminal and stays readable.
+TEST_P(TellingAMistake, NamesTheWordSafelyInOneLine) {
+    const Mistake& m = GetParam();
+    Translation::use(QString::fromLatin1(kDesignLanguage));
+    const CommandLine read =
+        CommandLine::read(QStringList{QStringLiteral("quartigiro")} + m.arguments);
+    ASSERT_EQ(read.answer, Answer::Mistake);
+    const QStringList lines = read.text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << read.text().toStdString();
+    EXPECT_EQ(lines[0].toStdString(), m.said);
+    EXPECT_LT(lines[0].size(), 200);
+}
+
+const QString kLong(100 * 1024, u'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, TellingAMistake,
+    ::testing::Values(
+        Mistake{"an unknown option", {S("--kisok")}, "quartigiro: Opzione sconosciuta 'kisok'."},
+        Mistake{"an unknown option that would retitle the terminal",
+                {S("--\x1b]0;pwned\x07")},
+                "quartigiro: Opzione sconosciuta '\\x1b]0;pwned\\x07'."},
+        Mistake{"two unknown options",
+                {S("--a"), S("--b\n")},
+                "quartigiro: Opzioni sconosciute: a, b\\x0a."},
+        Mistake{"a stray argument with a new line",
+                {S("a\nquartigiro: ok")},
+                "quartigiro: Argomento inatteso 'a\\x0aquartigiro: ok'."},
+        Mistake{"a stray argument of 100 KB",
+                {kLong},
+                "quartigiro: Argomento inatteso '" + std::string(kEchoedLength - 1, 'x') + "…'."}));
+
+struct ForQt {
+    const char* what;
+    std::vector<QByteArray> given;
+    std::vector<QByteArray> forQt;
+    friend std::ostream& operator<<(std::ostream& out, const ForQt& f) { return out << f.what; }
+};
+
+class GivingQtItsOptions : public ::testing::TestWithParam<ForQt> {};
+
+// Qt takes the value of its own options only as the next word: in the other form it would never
+// see it, and would open another display than the one asked for.
+TEST_P(GivingQtItsOptions, PutsEachValueOfQtsOptionsInAWordOfItsOwn) {
+    EXPECT_EQ(CommandLine::argumentsForQt(GetParam().given), GetParam().forQt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GivingQtItsOptions,
+    ::testing::Values(
+        ForQt{"nothing of Qt's",
+              {"quartigiro", "--kiosk", "--lang=fr"},
+              {"quartigiro", "--kiosk", "--lang=fr"}},
+        ForQt{"--display=:1", {"quartigiro", "--display=:1"}, {"quartigiro", "-display", ":1"}},
+        ForQt{"-platform=offscreen and -qwindowgeometry=600x500",
+              {"quartigiro", "-platform=offscreen", "--qwindowgeometry=600x500+0+0"},
+              {"quartigiro", "-platform", "offscreen", "-qwindowgeometry", "600x500+0+0"}},
+        ForQt{"an empty value", {"quartigiro", "--display="}, {"quartigiro", "-display", ""}},
+        ForQt{"a value with =",
+              {"quartigiro", "-plugin=evdevtouch:/dev/input/event0=x"},
+              {"quartigiro", "-plugin", "evdevtouch:/dev/input/event0=x"}},
+        ForQt{"already apart", {"quartigiro", "-display", ":1"}, {"quartigiro", "-display", ":1"}},
+        ForQt{"an option of Qt's that takes no value",
+              {"quartigiro", "-reverse=1"},
+              {"quartigiro", "-reverse=1"}},
+        ForQt{"a stray word with =", {"quartigiro", "display=:1"}, {"quartigiro", "display=:1"}}));
 
 TEST(CommandLineTest, VersionIsTheProjectsVersion) {
     EXPECT_EQ(CommandLine::read({QStringLiteral("quartigiro"), QStringLiteral("--version")}).text(),

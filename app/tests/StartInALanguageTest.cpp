@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,14 +26,20 @@
 #include "StartUp.h"
 #include "Translation.h"
 
+#include <sys/stat.h>
+
 namespace quartigiro {
 namespace {
 
 struct Start {
     const char* what;
-    const char* code;   // after --lang
+    const char* code;   // after --lang; nullptr: no --lang
     const char* gioca;  // GIOCA's caption in the window shown
-    const char* said;   // the one line of the program's own on stderr; empty for none
+    // The one line of the program's own on stderr, %1 standing for the user's settings file;
+    // empty for none.
+    const char* said;
+    // Puts something in the user's settings file's place, a folder that is there.
+    std::function<void(const QString& userFile)> prepare = {};
     friend std::ostream& operator<<(std::ostream& out, const Start& s) { return out << s.what; }
 };
 
@@ -57,7 +66,15 @@ protected:
 
 TEST_P(StartingInALanguage, ShowsTheWindowInItAndNamesACodeItDoesNotKnow) {
     const Start& start = GetParam();
-    std::vector<std::string> arguments{"quartigiro", "--mute", "--lang", start.code};
+    std::vector<std::string> arguments{"quartigiro", "--mute"};
+    if (start.code != nullptr) {
+        arguments.insert(arguments.end(), {"--lang", start.code});
+    }
+    const QString userFile = folder_.filePath(QStringLiteral("home/quartigiro/quartigiro.conf"));
+    if (start.prepare) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile).path()));
+        start.prepare(userFile);
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -85,7 +102,9 @@ TEST_P(StartingInALanguage, ShowsTheWindowInItAndNamesACodeItDoesNotKnow) {
         }
     }
     const QStringList expected =
-        *start.said != '\0' ? QStringList{QString::fromUtf8(start.said)} : QStringList();
+        *start.said != '\0'
+            ? QStringList{QString::fromUtf8(start.said).replace(QStringLiteral("%1"), userFile)}
+            : QStringList();
     EXPECT_EQ(said, expected) << stderrText.toStdString();
 }
 
@@ -100,7 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"a_code_with_its_region_finds_its_language", "es-ES", "JUGAR", ""},
         Start{"a_regional_variant_that_ships_is_chosen", "en_US.UTF-8", "PLAY", ""},
         Start{"a_language_alone_finds_the_one_way_it_ships", "pt", "JOGAR", ""},
-        Start{"chinese_is_chosen_by_zh", "zh", "开始", ""}),
+        Start{"chinese_is_chosen_by_zh", "zh", "开始", ""},
+        Start{
+            "a_settings_language_that_would_retitle_the_terminal_is_named_safely", nullptr, "JOUER",
+            "quartigiro\u00a0: langue inconnue «\u00a0\\x1b[31mXX\\x07\u00a0»\u00a0; la partie est "
+            "en français",
+            [](const QString& userFile) {
+                QFile file(userFile);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("[General]\nlanguage=\x1b[31mXX\x07\n");
+            }},
+        Start{"a_fifo_for_the_user_s_settings_is_named_and_the_game_plays", "it", "GIOCA",
+              "quartigiro: %1 non è un file ordinario; valgono le scelte predefinite",
+              [](const QString& userFile) {
+                  ASSERT_EQ(::mkfifo(QFile::encodeName(userFile).constData(), 0600), 0);
+              }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QResource>
 
+#include "Artwork.h"
 #include "DialGeometry.h"
 #include "SvgRaster.h"
 
@@ -58,6 +59,18 @@ TEST(PicturesDrawnAhead, AreThoseOfTheFirstFrameOnScreensAtOneAndTwoTimes) {
                                     QStringLiteral("cloud-%1x%1.argb32").arg(picture)}) {
             EXPECT_TRUE(QResource(kFolder + file).isValid()) << file.toStdString();
         }
+    }
+}
+
+// The icon is given to the window once the game is up; drawn then, its fills would wake the
+// idle game 30 s later (art/CMakeLists.txt says how). Every size the window gets is drawn ahead.
+TEST(PicturesDrawnAhead, AreTheWindowIconAtEverySizeTheWindowGetsIt) {
+    const QList<QSize> sizes = applicationIcon().availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const QSize& size : sizes) {
+        const QString drawn =
+            QStringLiteral("icon*-%1x%2.argb32").arg(size.width()).arg(size.height());
+        EXPECT_FALSE(QDir(kFolder).entryList({drawn}).isEmpty()) << drawn.toStdString();
     }
 }
 

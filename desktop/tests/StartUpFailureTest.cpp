@@ -59,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
                     kDebian,
                     "quartigiro: impossibile avviare la grafica (manca il supporto per "
                     "\"no-such-platform\")"},
+        FailureCase{"no X server where -display says, which wins over DISPLAY",
+                    {{}, ":999", {}, false, true},
+                    kDebian,
+                    "quartigiro: nessuno schermo disponibile (provati: un server X11 su -display "
+                    "\":999\")"},
+        FailureCase{"a display named with a terminal's escape, shown safely",
+                    {{}, "\x1b]0;pwned\x07", {}, false},
+                    kDebian,
+                    "quartigiro: nessuno schermo disponibile (provati: un server X11 su DISPLAY "
+                    "\"\\x1b]0;pwned\\x07\")"},
+        FailureCase{"a platform asked for with a new line in its name, shown in one line",
+                    {{"a\nquartigiro: b"}, {}, {}, false},
+                    kDebian,
+                    "quartigiro: impossibile avviare la grafica (manca il supporto per "
+                    "\"a\\x0aquartigiro: b\")"},
         FailureCase{"no X11 support installed",
                     {{}, ":0", {}, false},
                     {"offscreen"},
@@ -88,6 +103,18 @@ TEST(StartUpFacts, PlatformArgumentWinsOverTheEnvironmentAndOptionsAreDropped) {
     EXPECT_EQ(StartUpFacts::of(3, argv).asked, (QStringList{"wayland", "offscreen"}));
     EXPECT_EQ(StartUpFacts::of(1, argv).asked, (QStringList{"xcb"}));
     qunsetenv("QT_QPA_PLATFORM");
+}
+
+TEST(StartUpFacts, DisplayArgumentWinsOverTheEnvironment) {
+    qputenv("DISPLAY", ":0");
+    const char* const argv[] = {"quartigiro", "--mute", "-display", ":999"};
+    const StartUpFacts asked = StartUpFacts::of(4, argv);
+    EXPECT_EQ(asked.display, QStringLiteral(":999"));
+    EXPECT_TRUE(asked.displayAsked);
+    const StartUpFacts fromTheEnvironment = StartUpFacts::of(2, argv);
+    EXPECT_EQ(fromTheEnvironment.display, QStringLiteral(":0"));
+    EXPECT_FALSE(fromTheEnvironment.displayAsked);
+    qunsetenv("DISPLAY");
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchFiles{"too_short_an_interval_is_the_shortest", nullptr,
                     "[General]\nscan-interval=0.1\n", SwitchMode::Off, 500ms,
                     "scan-interval .*; vale 0.5$"},
-        SwitchFiles{"an_interval_that_is_no_number_is_the_default", "[General]\nscan-interval=4\n",
-                    "[General]\nscan-interval=slow\n", SwitchMode::Off, 2s,
-                    "scan-interval .*; vale 2$"}));
+        SwitchFiles{"an_interval_that_is_no_number_gives_the_school_s",
+                    "[General]\nscan-interval=4\n", "[General]\nscan-interval=slow\n",
+                    SwitchMode::Off, 4s, "scan-interval .*; vale la scelta predefinita$"}));
 
 using ChoosingSwitches = SettingsFolders;
 
@@ -99,7 +99,7 @@ TEST_F(ChoosingSwitches, WritesOnlyItsKeyAndIsReadBackInTheNextRun) {
     settings.chooseScanInterval(1500ms);
     settings.chooseScanInterval(1500ms);
     EXPECT_EQ(read(QStringLiteral("home")),
-              QByteArray("[General]\nscan-interval=1.5\nswitch=two\n"));
+              QByteArray("[General]\nswitch=two\nscan-interval=1.5\n"));
     EXPECT_EQ(modes, std::vector{SwitchMode::Two});
     EXPECT_EQ(intervals, std::vector<ScanInterval>{1500ms}) << "told once";
     const Settings next(paths());

@@ -35,9 +35,9 @@
 #include "DialGeometry.h"
 #include "ElementModel.h"
 #include "Form1.h"
-#include "KioskScale.h"
 #include "KioskWindow.h"
 #include "RandomSource.h"
+#include "ScreenFit.h"
 #include "WebAddress.h"
 
 namespace {
@@ -146,7 +146,7 @@ int printKioskPlaces(const char* program, QSize screenSize) {
     std::string option = "-platform";
     std::vector<char*> arguments{name.data(), option.data(), platform.data(), nullptr};
     int argc = 3;
-    scaleForKiosk(argc, arguments.data(), Form1::kClientSize);
+    fitToScreen(argc, arguments.data(), Form1::kClientSize, true);
     QApplication app(argc, arguments.data());
     NoRandom random;
     Form1 form(random, QString::fromUtf8(kWebAddress));

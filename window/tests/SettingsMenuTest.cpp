@@ -23,6 +23,11 @@ namespace {
 
 class SettingsMenuTest : public WindowFixture {
 protected:
+    // Read from a user's file in a folder of the test's own, or from none where `keepsChoices`
+    // is false: no home to keep a choice in.
+    explicit SettingsMenuTest(bool keepsChoices = true)
+        : settings(keepsChoices ? SettingsPaths{userFile(), {}} : SettingsPaths{}) {}
+
     void SetUp() override {
         WindowFixture::SetUp();
         form.activateWindow();
@@ -56,9 +61,11 @@ protected:
     }
 
     QTemporaryDir folder_;
-    Settings settings{SettingsPaths{userFile(), {}}};
+    Settings settings;
     SettingsMenu menu{settings, form};
 };
+
+const QString kNotKept = QStringLiteral("non si può salvare: vale fino all'uscita");
 
 struct Opening {
     const char* name;
@@ -204,7 +211,7 @@ TEST_F(SettingsMenuTest, OffersTheSwitchModesAndTheScansTimeAndKeepsThePick) {
         << "in the language's own numbers, the default checked";
     times->menu()->actions().at(2)->trigger();
     EXPECT_EQ(settings.scanInterval(), std::chrono::milliseconds(1500));
-    EXPECT_EQ(userFileText(), QByteArray("[General]\nscan-interval=1.5\nswitch=one\n"));
+    EXPECT_EQ(userFileText(), QByteArray("[General]\nswitch=one\nscan-interval=1.5\n"));
 }
 
 TEST_F(SettingsMenuTest, AScanTimeAFileSetIsOfferedCheckedAmongTheOthers) {
@@ -228,6 +235,41 @@ TEST_F(SettingsMenuTest, WithSwitchesTheRightButtonIsNoLongerTheMenusButTheKeybo
     EXPECT_FALSE(menu.isVisible());
     QTest::keyClick(form.windowHandle(), Qt::Key_Menu);
     EXPECT_TRUE(menuOpens());
+}
+
+TEST_F(SettingsMenuTest, WhereChoicesAreKeptSaysNothingOfIt) {
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menuOpens());
+    for (const QAction* action : menu.actions()) {
+        EXPECT_NE(action->text(), kNotKept);
+    }
+}
+
+// With no home to keep a choice in (or a folder that takes no file), the grown-up reads it where
+// the choice is made, before making it: the choice still holds for the run.
+class WithChoicesNotKept : public SettingsMenuTest {
+protected:
+    WithChoicesNotKept() : SettingsMenuTest(false) {}
+};
+
+TEST_F(WithChoicesNotKept, TheMenuSaysSoAboveTheChoicesAndAScreenReaderReadsIt) {
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menuOpens());
+    ASSERT_FALSE(menu.actions().isEmpty());
+    const QAction* first = menu.actions().first();
+    EXPECT_EQ(first->text(), kNotKept);
+    EXPECT_FALSE(first->isEnabled());
+    QAccessibleInterface* menuSeen = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(menuSeen, nullptr);
+    ASSERT_NE(menuSeen->child(0), nullptr);
+    EXPECT_EQ(menuSeen->child(0)->text(QAccessible::Name), kNotKept);
+    EXPECT_TRUE(menuSeen->child(0)->state().disabled);
+
+    ::testing::internal::CaptureStderr();
+    item(QStringLiteral("Suoni"))->trigger();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(settings.isOn(Choice::Sounds));
+    EXPECT_FALSE(item(QStringLiteral("Suoni"))->isChecked());
 }
 
 // Each language named in itself, the one in use checked.
