@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -356,6 +357,24 @@ TEST_F(SwitchTest, TheMouseTheArrowsAndEscapeStillPlayAndTheScanGivesWay) {
     EXPECT_EQ(told, std::vector{Outcome::PutBack});
     EXPECT_TRUE(highlighted(Item::Sun));
     EXPECT_FALSE(time->waiting());
+}
+
+TEST_F(SwitchTest, TabAndAFingerPlayBesideTheSwitches) {
+    using namespace clockwise_from_two;
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    play(SwitchMode::One);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control("Command1")) << "Tab moves the keys as always";
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control("Command2"));
+    ask(1, 2);
+    QTest::touchEvent(form.windowHandle(), touchScreen).press(0, kStartSun);
+    QTest::touchEvent(form.windowHandle(), touchScreen).move(0, kBareDial);
+    EXPECT_EQ(highlight(), std::nullopt) << "the finger carries the sun";
+    QTest::touchEvent(form.windowHandle(), touchScreen).move(0, kNumeral5);
+    QTest::touchEvent(form.windowHandle(), touchScreen).release(0, kNumeral5);
+    EXPECT_EQ(stato().punti, 1);
+    EXPECT_TRUE(highlighted(Item::Gioca));
 }
 
 TEST_F(SwitchTest, SwitchedOffInTheMiddleOfAScanItPutsTheSunBackAndTheWindowIsTheDesignsAgain) {
