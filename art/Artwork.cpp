@@ -3,8 +3,8 @@
 
 #include "Artwork.h"
 
+#include <QHash>
 #include <QImage>
-#include <QPixmapCache>
 #include <QResource>
 #include <cmath>
 #include <utility>
@@ -91,12 +91,17 @@ QPixmap artworkPixmap(Artwork artwork, QSize logicalSize, qreal devicePixelRatio
                             .arg(logicalSize.width())
                             .arg(logicalSize.height())
                             .arg(devicePixelRatio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = render(artwork, logicalSize, devicePixelRatio);
-        QPixmapCache::insert(key, pixmap);
+    return keptPicture(key, [&] { return render(artwork, logicalSize, devicePixelRatio); });
+}
+
+QPixmap keptPicture(const QString& key, const std::function<QPixmap()>& draw) {
+    // Never destroyed: a picture may still be shown while the program ends.
+    static auto* const kept = new QHash<QString, QPixmap>;
+    const auto found = kept->constFind(key);
+    if (found != kept->constEnd()) {
+        return *found;
     }
-    return pixmap;
+    return *kept->insert(key, draw());
 }
 
 QIcon applicationIcon() {

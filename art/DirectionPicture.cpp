@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -160,17 +159,14 @@ QPixmap directionPixmap(Artwork direction, const QStringList& words, QSize logic
                             .arg(logicalSize.width())
                             .arg(logicalSize.height())
                             .arg(devicePixelRatio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
+    return keptPicture(key, [&] {
         const QSize deviceSize(
             static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
             static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
         QImage image = drawWithWords(design, words, deviceSize);
         image.setDevicePixelRatio(devicePixelRatio);
-        pixmap = QPixmap::fromImage(std::move(image));
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
+        return QPixmap::fromImage(std::move(image));
+    });
 }
 
 qreal roomForWords(Artwork direction, const QStringList& words) {

@@ -173,10 +173,10 @@ void Form1::setUpWindow() {
     // in, its own or a kiosk's.
     firstFrame_->then([this] {
         window()->setWindowIcon(applicationIcon());
-        // Qt's pixmap cache, which the pictures of the first frame and the icon's went through,
-        // arms a timer with its first picture and wakes the game 30 s later to trim itself. Each
-        // of them is held by what shows it (the dial, the window), so nothing is lost by emptying
-        // the cache, which stops its timer: an idle game wakes nobody.
+        // Qt's pixmap cache, which the icon's pictures go through as Qt hands them to the window,
+        // arms a timer with its first picture and wakes the game 30 s later to trim itself. The
+        // window holds the icon, so nothing is lost by emptying the cache, which stops its timer:
+        // an idle game wakes nobody.
         QPixmapCache::clear();
     });
 }

@@ -84,11 +84,21 @@ void LinkWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void LinkWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+    }
 }
 
+// A click is a press and a release of the left button over the label. A release whose press the
+// label never had (the press that put down a sun carried with two clicks went to the window) is
+// none.
 void LinkWidget::mouseReleaseEvent(QMouseEvent* event) {
-    // A click is a press and a release of the left button over the label.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const bool click = leftPressed_ && rect().contains(event->position().toPoint());
+    leftPressed_ = false;
+    if (click) {
         emit clicked();
     }
 }

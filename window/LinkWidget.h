@@ -47,6 +47,7 @@ private:
     void setText(const QString& text);
 
     QString text_;
+    bool leftPressed_ = false;
 };
 
 }  // namespace quartigiro

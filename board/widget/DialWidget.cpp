@@ -153,13 +153,20 @@ void DialWidget::tellValue() {
     }
 }
 
-// Only the mark's edges change: no repaint of the whole dial, as QWidget would do.
+// Only the mark's edges change, and only where the mark shows, after a key: no repaint of the
+// whole dial, as QWidget would do, and none at all as a click gives the dial the keys.
 void DialWidget::focusInEvent(QFocusEvent* /*event*/) {
-    update(focusMarkRegion());
+    repaintFocusMark();
 }
 
 void DialWidget::focusOutEvent(QFocusEvent* /*event*/) {
-    update(focusMarkRegion());
+    repaintFocusMark();
+}
+
+void DialWidget::repaintFocusMark() {
+    if (window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        update(focusMarkRegion());
+    }
 }
 
 void DialWidget::preparePictures(qreal ratio) {

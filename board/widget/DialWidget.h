@@ -55,6 +55,7 @@ protected:
 private:
     void paintFrame(QPainter& painter) const;
     void paintFocusMark(QPainter& painter) const;
+    void repaintFocusMark();
     void tellValue();
     // The pictures for the screen the widget is on, drawn again only when its pixel ratio
     // changes, so that a paint is blits and a few lines.

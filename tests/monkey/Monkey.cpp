@@ -23,7 +23,6 @@
 #include "Form1Input.h"
 #include "LinkWidget.h"
 #include "Settings.h"
-#include "SettingsMenu.h"
 
 namespace quartigiro::monkey {
 
@@ -37,13 +36,13 @@ std::string keyName(Qt::Key k) {
 
 }  // namespace
 
-Monkey::Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
-               std::uint64_t seed)
+Monkey::Monkey(Form1& form, const Settings& settings, SeededRandom& draws, std::uint64_t seed)
     : form_(form),
-      menu_(menu),
+      menu_(*control<QMenu>("settingsMenu")),
       settings_(settings),
       draws_(draws),
-      rng_(static_cast<std::mt19937::result_type>(seed)) {
+      rng_(static_cast<std::mt19937::result_type>(seed)),
+      twoClicksDraws_(static_cast<std::mt19937::result_type>(seed ^ 0x2c11c5U)) {
     window_ = form_.windowHandle();
     dial_ = control<QWidget>("Picture1");
     gioca_ = control<QPushButton>("Command1");
@@ -78,7 +77,7 @@ void Monkey::play(std::uint64_t actions, std::uint64_t seed) {
         step();
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "The game went wrong at action " << i << ": " << action_
-                          << "\nReplay with " << replay(seed, i);
+                          << "\nReplay with " << replay(seed, actions);
         }
     }
 }
@@ -109,6 +108,16 @@ Monkey::Spot Monkey::spotAt(QPoint p) const {
     return {place, surface, nullptr};
 }
 
+Surface Monkey::aimedAt(QPoint p) const {
+    if (const std::optional<int> sun = draggableSun(); sun && places_.isOnSun(p, *sun)) {
+        return {Kind::Sun, *sun};
+    }
+    if (const std::optional<int> k = places_.numeralAt(p, question_.start)) {
+        return {Kind::NumeralTarget, *k};
+    }
+    return spotAt(p).surface;
+}
+
 void Monkey::checkInvariants() {
     const Board now = board();
     expectInvariants(now);
@@ -130,10 +139,13 @@ void Monkey::checkInvariants() {
             break;
     }
 
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the drag pointer stayed on";
+    // Between actions only a sun that follows the pointer is carried.
+    expectPointer(carriedByPointer());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a popup stayed open";
     EXPECT_EQ(settings_.isOn(Choice::Sounds), soundsOn_) << "Suoni, against the menu's picks";
     EXPECT_EQ(settings_.isOn(Choice::Voice), voiceOn_) << "Voce, against the menu's picks";
+    EXPECT_EQ(settings_.isOn(Choice::TwoClicks), twoClicksOn_)
+        << "Porta il sole con due clic, against the menu's picks";
     EXPECT_EQ(draws_.draws, drawsExpected_) << "draws outside GIOCA";
     EXPECT_EQ(draws_.reseeds, drawsExpected_) << "a draw without a reseed before it";
     EXPECT_EQ(quitRequests_, quitRequestsExpected_) << "ESCI clicks";
@@ -168,6 +180,16 @@ void Monkey::expectPointer(std::optional<int> draggedSun) const {
         << "the pointer is not the dragged sun's drag icon (" << (cloud ? "cloud" : "sun") << ")";
 }
 
+std::optional<int> Monkey::carriedByPointer(std::optional<int> dragged) const {
+    if (dragged) {
+        return dragged;
+    }
+    if (following_) {
+        return following_->sun;
+    }
+    return std::nullopt;
+}
+
 // Each picture shows exactly when the model says so, at once and not at the next click.
 void Monkey::expectPicturesShowTheModel() const {
     const ElementModel& m = form_.game().elementi();
@@ -180,15 +202,37 @@ void Monkey::expectPicturesShowTheModel() const {
 }
 
 void Monkey::hover(QPoint p) {
+    if (following_) {
+        follow(p);
+        return;
+    }
     // With no button held, the link turns red over itself and blue over the bare background;
-    // the rest of the window leaves it as it is.
+    // the rest of the window leaves it as it is. A pointer already at p does not move.
     const Spot spot = spotAt(p);
+    const bool moves = pointerAt_ != p;
     QTest::mouseMove(window_, p);
-    if (spot.place == Spot::Place::Link) {
+    pointerAt_ = p;
+    if (moves && spot.place == Spot::Place::Link) {
         linkHighlighted_ = true;
-    } else if (spot.place == Spot::Place::Background) {
+    } else if (moves && spot.place == Spot::Place::Background) {
         linkHighlighted_ = false;
     }
+}
+
+// The pointer to p, inside the window or beyond it, with no button held and the sun following
+// it: the same promise as a move of a dragged sun.
+void Monkey::follow(QPoint p) {
+    ++counts_.followingMoves;
+    const Surface over = spotAt(p).surface;
+    const Board before = board();
+    QTest::mouseMove(window_, p);
+    pointerAt_ = p;
+    expectDragOver(over, following_->over, p, question_, before, board());
+    following_->over = over;
+    expectPicturesShowTheModel();
+    expectPointer(following_->sun);
+    // The window holds the mouse meanwhile; what the link makes of it is no concern.
+    linkHighlighted_.reset();
 }
 
 void Monkey::gesture(const Gesture& g) {
@@ -201,21 +245,22 @@ void Monkey::gesture(const Gesture& g) {
     }
     const bool left = g.button == Qt::LeftButton;
     const Spot pressed = spotAt(g.from);
-    // Where the press and the release are at known places (the sun that can be picked up, a
-    // numeral off the suns) they are judged by those places; elsewhere by what the window says
-    // lies there.
-    const std::optional<int> sun = draggableSun();
-    const Surface pressedOn =
-        sun && places_.isOnSun(g.from, *sun) ? Surface{Kind::Sun, *sun} : pressed.surface;
+    const Surface pressedOn = aimedAt(g.from);
     const QPoint to = g.path.empty() ? g.from : g.path.back();
+    // A release on a numeral's known place is judged by that place, as the press is.
     std::optional<Surface> releaseAimedAt;
     if (const std::optional<int> k = places_.numeralAt(to, question_.start)) {
         releaseAimedAt = Surface{Kind::NumeralTarget, *k};
     }
+    // A sun that follows the pointer is put down by the left press, wherever it lands; else the
+    // left press picks up the sun under it, to drag it or, with two clicks, to have it follow.
+    const bool putsDown = left && following_;
     std::optional<int> dragged;
-    if (left && pressedOn.kind == Kind::Sun && sun == pressedOn.index) {
+    if (left && !following_ && pressedOn.kind == Kind::Sun && draggableSun() == pressedOn.index) {
         dragged = pressedOn.index;
-        ++counts_.dragsStarted;
+        ++(!twoClicksOn_ ? counts_.dragsStarted
+           : g.finger    ? counts_.tapPickUps
+                         : counts_.clickPickUps);
     }
     const Board beforePress = board();
 
@@ -224,13 +269,25 @@ void Monkey::gesture(const Gesture& g) {
     } else {
         QTest::mousePress(window_, g.button, {}, g.from);
     }
-    expectUnchanged(beforePress, board(), "a press changed the game");
-    expectPointer(dragged);
+    pointerAt_ = g.from;
+    if (putsDown) {
+        expectPutDown(pressedOn, g.from, beforePress, g.finger);
+    } else {
+        expectUnchanged(beforePress, board(), "a press changed the game");
+    }
+    const std::optional<int> carried = carriedByPointer(dragged);
+    expectPointer(carried);
     if (g.button == Qt::RightButton) {
-        // No sun is carried as a gesture starts: the right button opens the grown-ups' menu,
-        // which takes the pointer until it closes. The rest of the gesture reaches no control
-        // that acts on the right button.
-        answerMenu(beforePress);
+        if (carried) {
+            // The other hand, while the sun follows the pointer: nothing, and no menu.
+            ++counts_.interruptions;
+            ++counts_.followingInterruptions;
+            EXPECT_FALSE(menu_.isVisible()) << "the menu opened on a right press during a carry";
+        } else {
+            // The right button opens the grown-ups' menu, which takes the pointer until it
+            // closes. The rest of the gesture reaches no control that acts on the right button.
+            answerMenu(beforePress);
+        }
     }
     // While a button is held the link follows the events its owner gets, which is no concern
     // here; the next hover settles it again.
@@ -238,8 +295,8 @@ void Monkey::gesture(const Gesture& g) {
         linkHighlighted_.reset();
     }
 
-    // The surface the drag is over.
-    Surface current = pressedOn;
+    // The surface the carried sun is over.
+    Surface current = following_ ? following_->over : pressedOn;
     for (std::size_t i = 0; i < g.path.size(); ++i) {
         const QPoint p = g.path[i];
         const bool last = i + 1 == g.path.size();
@@ -250,28 +307,32 @@ void Monkey::gesture(const Gesture& g) {
         } else {
             QTest::mouseMove(window_, p);
         }
-        if (dragged) {
+        pointerAt_ = p;
+        if (carried) {
             expectDragOver(over, current, p, question_, before, board());
             current = over;
         } else {
             expectUnchanged(before, board(), "a move with no drag");
         }
         expectPicturesShowTheModel();
-        expectPointer(dragged);
+        expectPointer(carried);
 
         // Outside a carry, the press is held down by a control that a menu would take the
         // release from: the other hand only clicks the middle button or turns the wheel there.
-        if (g.interruptAt == i && (dragged || !g.finger)) {
+        if (g.interruptAt == i && (carried || !g.finger)) {
             Interruption what = g.interruption;
-            if (!dragged && opensMenu(what)) {
+            if (!carried && opensMenu(what)) {
                 what = Interruption::MiddleClick;
                 action_ += " (no sun carried: a middle click instead)";
             }
-            interrupt(what, p, dragged.has_value());
+            interrupt(what, p, carried.has_value());
         }
         if (g.finger && g.secondFingerAt == i) {
-            secondFinger(p, dragged);
+            secondFinger(p, carried);
         }
+    }
+    if (following_) {
+        following_->over = current;
     }
 
     const Spot released = spotAt(to);
@@ -282,8 +343,22 @@ void Monkey::gesture(const Gesture& g) {
         QTest::mouseRelease(window_, g.button, {}, to);
     }
 
-    if (dragged) {
+    if (dragged && twoClicksOn_) {
+        // The end of the click or the tap that picked the sun up: from now on it follows the
+        // pointer, and the release is one more move to where it is.
+        expectDragOver(current, current, to, question_, beforeRelease, board());
+        following_ = Following{*dragged, current};
+    } else if (dragged) {
         expectDropOutcome(g.path.empty() ? pressedOn : current, beforeRelease);
+    } else if (putsDown) {
+        // The press put the sun down, and the press alone: its release reaches no control.
+        expectUnchanged(beforeRelease, board(), "the release after a put-down");
+        EXPECT_EQ(browser_.opened, linkOpensExpected_)
+            << "the click or tap that put the sun down also opened the link";
+        EXPECT_EQ(quitRequests_, quitRequestsExpected_)
+            << "the click or tap that put the sun down also pressed ESCI";
+    } else if (following_) {
+        expectUnchanged(beforeRelease, board(), "a release of another button during a carry");
     } else if (left && pressed.place == Spot::Place::Button &&
                released.place == Spot::Place::Button && released.button == pressed.button) {
         expectClickOutcome(pressed.button, beforeRelease);
@@ -294,7 +369,7 @@ void Monkey::gesture(const Gesture& g) {
         }
         expectUnchanged(beforeRelease, board(), "a release with no drag or click");
     }
-    expectPointer(std::nullopt);
+    expectPointer(carriedByPointer());
 }
 
 // The other hand at p. While a sun is carried nothing happens at all, and no popup opens.
@@ -326,6 +401,7 @@ void Monkey::interrupt(Interruption interruption, QPoint p, bool carrying) {
     }
     if (carrying) {
         ++counts_.interruptions;
+        counts_.followingInterruptions += following_ ? 1 : 0;
     }
     const bool menuOpens = !carrying && opensMenu(interruption) &&
                            (interruption != Interruption::RightClick || form_.rect().contains(p));
@@ -338,17 +414,30 @@ void Monkey::interrupt(Interruption interruption, QPoint p, bool carrying) {
     }
 }
 
-// The other hand alone, with no sun carried, somewhere in the window.
+// The other hand alone somewhere in the window, during a carry if a sun follows the pointer.
 void Monkey::otherHand() {
     const QPoint p = places_.anywhereInWindow();
     const Interruption interruption = places_.anyInterruption();
     action_ = describe(interruption) + " at " + describe(p);
     hover(p);
-    interrupt(interruption, p, false);
+    interrupt(interruption, p, following_.has_value());
 }
 
-// The grown-ups' menu opened: it is closed with Escape, or Suoni or Voce is picked with the arrow
-// keys and Enter, which switches that choice and changes nothing in the game.
+void Monkey::choose(Choice choice) {
+    const Board before = board();
+    QTest::keyClick(window_, Qt::Key_Menu);
+    if (!QTest::qWaitFor([this] { return menu_.isVisible(); })) {
+        ADD_FAILURE() << "the grown-ups' menu did not open";
+        return;
+    }
+    pick(choice);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !menu_.isVisible(); })) << "the menu stayed open";
+    expectUnchanged(before, board(), "the grown-ups' menu");
+}
+
+// The grown-ups' menu opened: it is closed with Escape, or Suoni, Voce or "Porta il sole con due
+// clic" is picked with the arrow keys and Enter, which switches that choice and changes nothing
+// in the game.
 void Monkey::answerMenu(const Board& before) {
     if (!QTest::qWaitFor([this] { return menu_.isVisible(); })) {
         ADD_FAILURE() << "the grown-ups' menu did not open";
@@ -359,26 +448,38 @@ void Monkey::answerMenu(const Board& before) {
         action_ += " (the menu closed with Escape)";
         QTest::keyClick(&menu_, Qt::Key_Escape);
     } else {
-        const bool sounds = places_.chance(0.5);
-        const QString caption = sounds ? QStringLiteral("Suoni") : QStringLiteral("Voce");
-        action_ += " (" + caption.toStdString() + " picked)";
-        // Wherever the menu opened, the arrow reaches every item within a round.
-        for (int i = 0; i <= menu_.actions().size() && (menu_.activeAction() == nullptr ||
-                                                        menu_.activeAction()->text() != caption);
-             ++i) {
-            QTest::keyClick(&menu_, Qt::Key_Down);
-        }
-        ASSERT_NE(menu_.activeAction(), nullptr);
-        ASSERT_EQ(menu_.activeAction()->text(), caption);
-        QTest::keyClick(&menu_, Qt::Key_Return);
-        bool& on = sounds ? soundsOn_ : voiceOn_;
-        on = !on;
-        ++counts_.menuPicks;
+        const Choice sounds = places_.chance(0.5) ? Choice::Sounds : Choice::Voice;
+        pick(std::bernoulli_distribution(1.0 / 3)(twoClicksDraws_) ? Choice::TwoClicks : sounds);
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return !menu_.isVisible(); })) << "the menu stayed open";
     expectUnchanged(before, board(), "the grown-ups' menu");
     // Where the pointer is now, as far as the link can tell, is Qt's business.
     linkHighlighted_.reset();
+}
+
+// Picks `choice` in the open menu by its words, as a grown-up reads them. The menu never opens
+// while a sun is carried, so a switch of the way to carry it never finds one in hand.
+void Monkey::pick(Choice choice) {
+    const QString caption = choice == Choice::Sounds ? QStringLiteral("Suoni")
+                            : choice == Choice::Voice
+                                ? QStringLiteral("Voce")
+                                : QStringLiteral("Porta il sole con due clic");
+    action_ += " (" + caption.toStdString() + " picked)";
+    // Wherever the menu opened, the arrow reaches every item within a round.
+    for (int i = 0; i <= menu_.actions().size() &&
+                    (menu_.activeAction() == nullptr || menu_.activeAction()->text() != caption);
+         ++i) {
+        QTest::keyClick(&menu_, Qt::Key_Down);
+    }
+    ASSERT_NE(menu_.activeAction(), nullptr);
+    ASSERT_EQ(menu_.activeAction()->text(), caption);
+    QTest::keyClick(&menu_, Qt::Key_Return);
+    bool& on = choice == Choice::Sounds  ? soundsOn_
+               : choice == Choice::Voice ? voiceOn_
+                                         : twoClicksOn_;
+    on = !on;
+    ++counts_.menuPicks;
+    counts_.twoClickSwitches += choice == Choice::TwoClicks ? 1 : 0;
 }
 
 void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, int clicks) {
@@ -388,7 +489,9 @@ void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, 
         expectUnchanged(before, board(), "ESCI changed the game");
         return;
     }
-    carried_.reset();  // a new question or a new game forgets a sun carried by the keys
+    // A new question or a new game lets go of a carried sun, however it was carried.
+    carried_.reset();
+    following_.reset();
     if (button == aggiorna_) {
         counts_.aggiornaClicks += clicks;
         tentativi_ = 0;
@@ -410,6 +513,20 @@ void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, 
     EXPECT_EQ(question_.start, drawPartenza(draws_.latest));
     EXPECT_EQ(after.s.fattore, static_cast<float>(form_.frameGeometry().width()) *
                                    dial::kTwipsPerPixel / static_cast<float>(form_.width()));
+}
+
+// A put-down has the outcome a drop there has. A tap comes with no move of its own before it, as
+// a finger cannot hover: the sun is taken to p as the finger comes down, which is all that shows
+// of a put-down on a sun, where a drop does nothing.
+void Monkey::expectPutDown(Surface where, QPoint p, const Board& before, bool tap) {
+    const Following put = *following_;
+    following_.reset();
+    ++(tap ? counts_.tapPutDowns : counts_.clickPutDowns);
+    if (outcomeOfDrop(where, question_) == Outcome::Nothing) {
+        expectDragOver(where, put.over, p, question_, before, board());
+    } else {
+        expectDropOutcome(where, before);
+    }
 }
 
 void Monkey::expectDropOutcome(Surface where, const Board& before) {
@@ -447,8 +564,9 @@ void Monkey::expectDropOutcome(Surface where, const Board& before) {
 // gestures: the arrows carry the sun over the focused dial, Enter or Space drops it or presses
 // the focused button or link, Escape puts it back, Tab moves on and puts a carried sun back. Now
 // and then the other hand interrupts, on the mouse or with a key that opens the menu. A burst
-// ends with no sun carried, as a mouse press that takes the focus from the dial would put it
-// back anyway.
+// ends with no sun carried by the keys, as a mouse press that takes the focus from the dial would
+// put it back anyway. A sun that follows the pointer meanwhile is only put back by Escape, and let
+// go of by GIOCA and AGGIORNA; the other keys leave it following.
 void Monkey::keys() {
     static constexpr Qt::Key kKeys[] = {
         Qt::Key_Right, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Left, Qt::Key_Return,
@@ -461,7 +579,7 @@ void Monkey::keys() {
             const Interruption interruption = places_.anyInterruption();
             action_ += " (" + describe(interruption) + " at " + describe(p) + ")";
             hover(p);
-            interrupt(interruption, p, carried_.has_value());
+            interrupt(interruption, p, carried_ || following_);
             if (carried_) {
                 EXPECT_EQ(QApplication::focusWidget(), dial_)
                     << "the other hand took the keys from a carried sun";
@@ -487,7 +605,12 @@ void Monkey::key(Qt::Key k) {
     QTest::keyClick(window_, k);
 
     const bool press = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (focus == dial_) {
+    if (following_ && k == Qt::Key_Escape) {
+        // Put back, wherever the keys are, as a drop on the bare dial.
+        following_.reset();
+        ++counts_.followingPutBacks;
+        expectDropOutcome({Kind::Picture1}, before);
+    } else if (focus == dial_ && !following_) {
         if ((k == Qt::Key_Right || k == Qt::Key_Left) && (carried_ || startSunReady)) {
             // One numeral on, clockwise for Right.
             carried_ =
@@ -512,9 +635,9 @@ void Monkey::key(Qt::Key k) {
             ++linkOpensExpected_;
             ++counts_.linkClicks;
         }
-        expectUnchanged(before, board(), "a key with no sun and no button to press");
+        expectUnchanged(before, board(), "a key with no sun to carry and no button to press");
     }
-    expectPointer(std::nullopt);
+    expectPointer(carriedByPointer());
 }
 
 // While the first finger drags, another comes down somewhere, moves and lifts: only the first
@@ -534,10 +657,16 @@ void Monkey::secondFinger(QPoint first, std::optional<int> dragged) {
 void Monkey::doubleClick(QPoint p) {
     hover(p);
     const Spot spot = spotAt(p);
+    const Surface where = aimedAt(p);
     const Board before = board();
     QTest::mouseDClick(window_, Qt::LeftButton, {}, p);
+    if (following_) {
+        doubleClickPuttingDown(spot, where, p, before);
+        return;
+    }
     // Two clicks in one: a button acts twice; a sun is picked up and put down where it was,
-    // twice, which changes nothing.
+    // twice (with two clicks, once: the first click picks it up, the second puts it down), which
+    // changes nothing.
     if (spot.place == Spot::Place::Button) {
         expectClickOutcome(spot.button, before, 2);
     } else {
@@ -548,6 +677,33 @@ void Monkey::doubleClick(QPoint p) {
         expectUnchanged(before, board(), "a double click with no button under it");
     }
     expectPointer(std::nullopt);
+}
+
+// A double click while the sun follows the pointer: its first click puts the sun down, and its
+// second is a click of its own on what lies there then. A button's click follows a drop on it,
+// which only hid the green hand; GIOCA and AGGIORNA then show a new board, judged as they are.
+void Monkey::doubleClickPuttingDown(const Spot& spot, Surface where, QPoint p,
+                                    const Board& before) {
+    if (spot.place == Spot::Place::Button && spot.button != esci_) {
+        following_.reset();
+        ++counts_.clickPutDowns;
+        expectClickOutcome(spot.button, before);
+    } else {
+        expectPutDown(where, p, before, false);
+        if (spot.place == Spot::Place::Button) {
+            ++quitRequestsExpected_;
+            ++counts_.esciClicks;
+        } else if (spot.place == Spot::Place::Link) {
+            ++linkOpensExpected_;
+            ++counts_.linkClicks;
+        } else if (const Surface under = aimedAt(p);
+                   under.kind == Kind::Sun && draggableSun() == under.index) {
+            // Down on its start, right under the second click, which picks it up again.
+            following_ = Following{under.index, under};
+            ++counts_.clickPickUps;
+        }
+    }
+    expectPointer(carriedByPointer());
 }
 
 void Monkey::resize() {
@@ -571,6 +727,11 @@ bool Monkey::fingerMayPress(QPoint p) const {
     constexpr int kFarther = 100;  // beyond any double-tap distance
     return !lastFingerPress_ || std::abs(p.x() - lastFingerPress_->x()) > kFarther ||
            std::abs(p.y() - lastFingerPress_->y()) > kFarther;
+}
+
+std::optional<QPoint> Monkey::onDraggableSun() {
+    const std::optional<int> sun = draggableSun();
+    return sun ? places_.onSun(*sun) : std::nullopt;
 }
 
 std::optional<int> Monkey::draggableSun() const {
@@ -705,10 +866,11 @@ void Monkey::playful() {
         resize();
     } else if (roll < 49) {
         keys();
+    } else if (twoClicksOn_) {
+        carryWithTwoClicks(anyPutDownPlace(), 0.5, "playful", true);
     } else {
         // The heart of the game: pick up the start sun and put it somewhere, often right.
-        const std::optional<int> sun = draggableSun();
-        const std::optional<QPoint> from = sun ? places_.onSun(*sun) : std::nullopt;
+        const std::optional<QPoint> from = onDraggableSun();
         if (!from) {
             if (const auto p = places_.on(gioca_)) {
                 action_ = "click GIOCA for a sun at " + describe(*p);
@@ -750,10 +912,13 @@ void Monkey::newQuestion() {
 }
 
 // The start sun picked up where it shows and dropped on `numeral` (aimed at its target, off
-// the suns), after a wander now and then.
+// the suns), after a wander now and then: dragged, or carried with two clicks while they are on.
 void Monkey::sunDrag(int numeral, double wander, const char* mood) {
-    const std::optional<int> sun = draggableSun();
-    const std::optional<QPoint> from = sun ? places_.onSun(*sun) : std::nullopt;
+    if (twoClicksOn_) {
+        carryWithTwoClicks(places_.onNumeral(numeral, question_.start), wander, mood, false);
+        return;
+    }
+    const std::optional<QPoint> from = onDraggableSun();
     if (!from) {
         newQuestion();
         return;
@@ -768,6 +933,100 @@ void Monkey::sunDrag(int numeral, double wander, const char* mood) {
     action_ =
         std::string(mood) + " sun drag from " + describe(g.from) + " to " + describe(g.path.back());
     gesture(g);
+}
+
+// The start sun carried with two clicks or two taps, in one action: picked up where it shows,
+// unless it already follows the pointer; taken with nothing held over the dial, the window and
+// beyond it, now and then with the other hand on the way; and put down at `to`, or anywhere
+// when there is no such place. A finger has no hover: a sun picked up with a tap goes straight to
+// the tap that puts it down. A playful monkey now and then puts it back with Escape instead, or
+// leaves it following the pointer into its next actions.
+void Monkey::carryWithTwoClicks(std::optional<QPoint> to, double wander, const std::string& mood,
+                                bool playful) {
+    bool tapped = false;
+    if (!following_) {
+        const std::optional<QPoint> from = onDraggableSun();
+        if (!from) {
+            newQuestion();
+            return;
+        }
+        Gesture pickUp;
+        pickUp.from = *from;
+        pickUp.finger = places_.chance(0.3) && fingerMayPress(*from);
+        // Now and then the picking click is held for a while, and the sun follows it meanwhile.
+        if (places_.chance(0.1)) {
+            pickUp.path = places_.wanderingPath(dial_);
+        }
+        tapped = pickUp.finger;
+        action_ =
+            mood + (tapped ? " tap" : " click") + " picks the sun up at " + describe(pickUp.from);
+        for (const QPoint p : pickUp.path) {
+            action_ += " held to " + describe(p);
+        }
+        gesture(pickUp);
+        if (!following_ || ::testing::Test::HasFailure()) {
+            return;
+        }
+    } else {
+        action_ = mood + " carry of the sun that follows the pointer";
+    }
+    if (!tapped && places_.chance(wander)) {
+        std::vector<QPoint> path = places_.wanderingPath(dial_);
+        if (places_.chance(0.3)) {
+            path.push_back(places_.on(places_.chance(0.5) ? gioca_ : aggiorna_)
+                               .value_or(places_.anywhereAround()));
+        }
+        for (const QPoint p : path) {
+            action_ += " to " + describe(p);
+            hover(p);
+            if (places_.chance(0.1)) {
+                const Interruption interruption = places_.anyInterruption();
+                action_ += " (" + describe(interruption) + ")";
+                interrupt(interruption, p, true);
+            }
+        }
+    }
+    if (playful) {
+        const int end = places_.uniform(0, 9);
+        if (end == 0) {
+            action_ += " Esc";
+            key(Qt::Key_Escape);
+            return;
+        }
+        if (end == 1) {
+            action_ += ", left following";
+            return;
+        }
+    }
+    Gesture putDown;
+    putDown.from = to.value_or(places_.anywhereAround());
+    putDown.finger = tapped && form_.rect().contains(putDown.from) && fingerMayPress(putDown.from);
+    action_ += (putDown.finger ? ", a tap puts it down at " : ", a click puts it down at ") +
+               describe(putDown.from);
+    gesture(putDown);
+}
+
+// Where a playful monkey puts the sun down: often on the answer or another numeral, now and then
+// on a button, the link or a counter, the dial anywhere, or anywhere in the window or beyond it.
+std::optional<QPoint> Monkey::anyPutDownPlace() {
+    const int where = places_.uniform(0, 99);
+    if (where < 40) {
+        return places_.onNumeral(question_.answer(), question_.start);
+    }
+    if (where < 65) {
+        return places_.onNumeral(places_.uniform(0, kPositions - 1), question_.start);
+    }
+    if (where < 75) {
+        const QPushButton* buttons[] = {gioca_, aggiorna_, esci_};
+        return places_.on(buttons[places_.uniform(0, 2)]);
+    }
+    if (where < 80) {
+        return places_.on(places_.chance(0.5) ? static_cast<QWidget*>(link_) : lblPunti_);
+    }
+    if (where < 88) {
+        return places_.on(dial_);
+    }
+    return places_.anywhereAround();
 }
 
 void Monkey::diligent() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Browser.h"
+#include "Choice.h"
 #include "Gestures.h"
 #include "Promises.h"
 #include "RunReport.h"
@@ -26,7 +27,6 @@ namespace quartigiro {
 class Form1;
 class LinkWidget;
 class Settings;
-class SettingsMenu;
 }  // namespace quartigiro
 
 namespace quartigiro::monkey {
@@ -39,12 +39,18 @@ namespace quartigiro::monkey {
 // The window is the player's, grown-ups' menu included: its other hand clicks the other mouse
 // buttons, turns the wheel and presses the keys that open the menu, during a carry (where
 // nothing may happen, and no popup may open) and outside one (where the right button and the
-// keys open the menu, which the monkey closes with Escape or answers by picking Suoni or Voce).
+// keys open the menu, which the monkey closes with Escape or answers by picking Suoni, Voce or
+// "Porta il sole con due clic").
+//
+// It carries the sun every way the game offers, mixed within one game: dragged with the mouse or
+// a finger, stepped with the keys, and, while "Porta il sole con due clic" is on, with two clicks
+// or two taps, the sun following the pointer with nothing held in between, now and then into the
+// monkey's next actions, where whatever the left button or a finger does first puts it down.
 class Monkey {
 public:
-    // `menu` is on `form` and keeps its choices in `settings`, at their defaults.
-    Monkey(Form1& form, SettingsMenu& menu, const Settings& settings, SeededRandom& draws,
-           std::uint64_t seed);
+    // `form` carries the grown-ups' menu, which keeps its choices in `settings`, at their
+    // defaults, and the game follows them.
+    Monkey(Form1& form, const Settings& settings, SeededRandom& draws, std::uint64_t seed);
 
     // Plays `actions` actions and stops at the first one after which the game is wrong.
     void play(std::uint64_t actions, std::uint64_t seed);
@@ -52,6 +58,10 @@ public:
     // The single steps, also used on their own to check the monkey itself.
     void clickAt(QPoint p) { drag(p, {}); }
     void drag(QPoint from, const std::vector<QPoint>& path);
+    // The pointer to p with no button held.
+    void moveTo(QPoint p) { hover(p); }
+    // Opens the grown-ups' menu with the Menu key and picks `choice`.
+    void choose(Choice choice);
     void checkInvariants();
 
     const Counts& counts() const { return counts_; }
@@ -68,6 +78,12 @@ private:
     // Where the question stands: none since start-up or AGGIORNA, asked, or answered right
     // (after which nothing but GIOCA and AGGIORNA may change the board).
     enum class Stage { None, Open, Right };
+    // A sun picked up with two clicks or taps, which follows the pointer with nothing held: the
+    // sun and the surface it last entered.
+    struct Following {
+        int sun = 0;
+        Surface over;
+    };
     // What the player is after for a stretch of actions. The diligent and stubborn moods drive
     // the score towards its edges; long runs keep them up long enough to reach them.
     enum class Mood { Playful, Diligent, Stubborn };
@@ -76,6 +92,9 @@ private:
     T* control(const char* name) const;
     Board board() const;
     Spot spotAt(QPoint p) const;
+    // What a press or a drop at p is judged by: the known places (the sun that can be picked up,
+    // a numeral off the suns) by what they are, anywhere else what the window says lies there.
+    Surface aimedAt(QPoint p) const;
 
     void step();
     void newPhase();
@@ -84,6 +103,9 @@ private:
     void stubborn();
     void newQuestion();
     void sunDrag(int numeral, double wander, const char* mood);
+    void carryWithTwoClicks(std::optional<QPoint> to, double wander, const std::string& mood,
+                            bool playful);
+    std::optional<QPoint> anyPutDownPlace();
 
     void gesture(const Gesture& g);
     void keys();
@@ -93,16 +115,24 @@ private:
     void interrupt(Interruption interruption, QPoint p, bool carrying);
     void otherHand();
     void answerMenu(const Board& before);
+    void pick(Choice choice);
     void doubleClick(QPoint p);
+    void doubleClickPuttingDown(const Spot& spot, Surface where, QPoint p, const Board& before);
     void hover(QPoint p);
+    void follow(QPoint p);
     void resize();
 
     // `button` was clicked `clicks` times in a row since the board was `before`.
     void expectClickOutcome(const QPushButton* button, const Board& before, int clicks = 1);
     void expectDropOutcome(Surface where, const Board& before);
+    // The sun that followed the pointer was put down on `where`, at p, by a click or a tap.
+    void expectPutDown(Surface where, QPoint p, const Board& before, bool tap);
     void expectPicturesShowTheModel() const;
     // The pointer shows the dragged sun, if one is dragged, and no popup is open meanwhile.
     void expectPointer(std::optional<int> draggedSun) const;
+    // The sun a pointer carries: `dragged` by a button or a finger held down, else the one that
+    // follows the pointer, if any.
+    std::optional<int> carriedByPointer(std::optional<int> dragged = std::nullopt) const;
 
     // Now and then a point of `path` for the other hand or a second finger.
     std::optional<std::size_t> maybeDuring(const std::vector<QPoint>& path);
@@ -112,6 +142,8 @@ private:
     bool fingerMayPress(QPoint p) const;
     // The one sun a press can pick up, if any.
     std::optional<int> draggableSun() const;
+    // A place on that sun where a press picks it up, if there is one.
+    std::optional<QPoint> onDraggableSun();
 
     Form1& form_;
     QMenu& menu_;
@@ -119,7 +151,10 @@ private:
     SeededRandom& draws_;
     std::mt19937 rng_;
     Places places_{form_, rng_};
-    Browser browser_;
+    // Whether the menu picks "Porta il sole con due clic" is drawn apart, so that a run up to that
+    // pick plays as the same seed played before the monkey carried with two clicks.
+    std::mt19937 twoClicksDraws_;
+    Browser browser_{form_};
     QObject listener_;  // ends the connections to the window with the monkey
 
     QWindow* window_ = nullptr;
@@ -146,11 +181,15 @@ private:
     int linkOpensExpected_ = 0;
     std::optional<bool> linkHighlighted_ = false;
     std::optional<QPoint> lastFingerPress_;
+    // Where the mouse pointer is, as the monkey's last mouse or touch event left it.
+    std::optional<QPoint> pointerAt_;
     // The numeral a sun carried by the keys is over, if one is.
     std::optional<int> carried_;
+    std::optional<Following> following_;
     // The grown-ups' choices the menu was asked for.
     bool soundsOn_ = true;
     bool voiceOn_ = false;
+    bool twoClicksOn_ = false;
 
     Mood mood_ = Mood::Playful;
     std::uint64_t phaseLeft_ = 0;

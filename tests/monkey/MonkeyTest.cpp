@@ -21,13 +21,14 @@
 #include "RunReport.h"
 #include "SeededRandom.h"
 #include "Settings.h"
-#include "SettingsMenu.h"
+#include "WindowHost.h"
 
 namespace quartigiro::monkey {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240917;
-// Half a minute under the sanitizers; `make monkey` plays a million.
+// Ten seconds in the Release build, about a minute and a half under the sanitizers; `make
+// monkey` plays a million.
 constexpr std::uint64_t kDefaultActions = 20000;
 
 class MonkeyTest : public ::testing::Test {
@@ -50,39 +51,64 @@ protected:
             .center();
     }
 
+    enum class Way { Dragged, WithTwoClicks };
+
+    // Every few pixels of the window, whatever lies there: the outcome of a drop there, seen
+    // through real events, is what the game promises for that place. The sun is carried `way`
+    // there from its start by way of the bare dial, so that the green hand shows and the sun is
+    // lifted.
+    void dropEverywhere(Way way) {
+        Monkey monkey(form, settings, draws, seed);
+        if (way == Way::WithTwoClicks) {
+            monkey.choose(Choice::TwoClicks);
+        }
+        constexpr int kStep = 4;
+        const QPoint bareDial = Places::inWindow({160, 110, 1, 1}).topLeft();
+        for (int y = 1; y < form.height(); y += kStep) {
+            for (int x = 1; x < form.width(); x += kStep) {
+                const DialPicture& sun =
+                    form.game().elementi().Image1[form.game().stato().partenza];
+                if (!sun.visible || !sun.automaticDrag) {
+                    monkey.clickAt(gioca());
+                }
+                const QPoint from = middleOfSun(form.game().stato().partenza);
+                const QPoint to(x, y);
+                if (way == Way::Dragged) {
+                    monkey.drag(from, {bareDial, to});
+                } else {
+                    monkey.clickAt(from);
+                    monkey.moveTo(bareDial);
+                    monkey.moveTo(to);
+                    monkey.clickAt(to);
+                }
+                ASSERT_FALSE(HasFailure()) << "after a drop at " << describe(to);
+            }
+        }
+        EXPECT_GT(monkey.counts().rightDrops, 0);
+        EXPECT_GT(monkey.counts().dropsOnButtons, 0);
+    }
+
     std::uint64_t seed = numberFromEnvironment(kSeedVariable, kDefaultSeed);
     SeededRandom draws{seed ^ 0x9e3779b97f4a7c15ULL};
-    Form1 form{draws, QStringLiteral("https://www.example.org")};
-    // The grown-ups' menu, as the program puts it on the window, keeping its choices in a folder
-    // of the test's own.
+    // The window as the program hosts it, grown-ups' menu included, its choices kept in a folder
+    // of the test's own and followed by the game as they change. The folder holds no sound or
+    // voice module: those sides stay silent.
     QTemporaryDir settingsFolder;
     Settings settings{SettingsPaths{settingsFolder.filePath(QStringLiteral("user.conf")), {}}};
-    SettingsMenu menu{settings, form};
+    WindowHost game{draws, settings, settingsFolder.path()};
+    Form1& form = game.form();
 };
 
 TEST_F(MonkeyTest, ADropAnywhereInTheWindowEndsAsTheMonkeyExpects) {
-    // Every few pixels of the window, whatever lies there: the outcome of a drop there, seen
-    // through real events, is what the game promises for that place.
-    Monkey monkey(form, menu, settings, draws, seed);
-    constexpr int kStep = 4;
-    // By way of the bare dial, so that the green hand shows and the sun is lifted.
-    const QPoint bareDial = Places::inWindow({160, 110, 1, 1}).topLeft();
-    for (int y = 1; y < form.height(); y += kStep) {
-        for (int x = 1; x < form.width(); x += kStep) {
-            const DialPicture* sun = &form.game().elementi().Image1[form.game().stato().partenza];
-            if (!sun->visible || !sun->automaticDrag) {
-                monkey.clickAt(gioca());
-            }
-            monkey.drag(middleOfSun(form.game().stato().partenza), {bareDial, QPoint(x, y)});
-            ASSERT_FALSE(HasFailure()) << "after a drop at " << describe(QPoint(x, y));
-        }
-    }
-    EXPECT_GT(monkey.counts().rightDrops, 0);
-    EXPECT_GT(monkey.counts().dropsOnButtons, 0);
+    dropEverywhere(Way::Dragged);
+}
+
+TEST_F(MonkeyTest, APutDownWithTwoClicksAnywhereInTheWindowEndsAsTheMonkeyExpects) {
+    dropEverywhere(Way::WithTwoClicks);
 }
 
 TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
-    Monkey monkey(form, menu, settings, draws, seed);
+    Monkey monkey(form, settings, draws, seed);
     monkey.clickAt(gioca());
     const StatoGioco& stato = form.game().stato();
     const ElementModel& e = form.game().elementi();
@@ -107,7 +133,7 @@ TEST_F(MonkeyTest, SeesARightAndAWrongAnswerThroughRealEvents) {
 TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
     const std::uint64_t actions = numberFromEnvironment(kActionsVariable, kDefaultActions);
     std::cout << "monkey: seed " << seed << ", " << actions << " actions\n";
-    Monkey monkey(form, menu, settings, draws, seed);
+    Monkey monkey(form, settings, draws, seed);
     monkey.play(actions, seed);
 
     const Counts& c = monkey.counts();
@@ -128,6 +154,14 @@ TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
         EXPECT_GT(c.interruptions, 0);
         EXPECT_GT(c.menusOpened, 0);
         EXPECT_GT(c.menuPicks, 0);
+        EXPECT_GT(c.twoClickSwitches, 0);
+        EXPECT_GT(c.clickPickUps, 0);
+        EXPECT_GT(c.tapPickUps, 0);
+        EXPECT_GT(c.clickPutDowns, 0);
+        EXPECT_GT(c.tapPutDowns, 0);
+        EXPECT_GT(c.followingMoves, 0);
+        EXPECT_GT(c.followingInterruptions, 0);
+        EXPECT_GT(c.followingPutBacks, 0);
     }
 }
 

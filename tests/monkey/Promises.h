@@ -6,8 +6,10 @@
 // What the game promises a player, each stated at its own level and checked on the board before
 // and after an action: a drop a quarter turn the asked way earns one point, once; a wrong
 // numeral costs one; a drop anywhere else puts the sun back; the counters never wrap; the
-// board's invariants hold after every action. The monkey judges the game by these alone: it
-// never works out the game's next board by a second implementation of the rules.
+// board's invariants hold after every action. A sun carried with two clicks or taps follows the
+// pointer as a dragged one does, and its put-down is a drop: the same promises hold for both. The
+// monkey judges the game by these alone: it never works out the game's next board by a second
+// implementation of the rules.
 
 #include <QPoint>
 
@@ -62,17 +64,18 @@ enum class Outcome {
 };
 Outcome outcomeOfDrop(Surface where, const Question& q);
 
-// A drop with `outcome` (on `numeral` for Right and Wrong) took the board from `before` to
-// `after`. A drop on a numeral marks that numeral, and no other, as dropped on.
+// A drop with `outcome` (on `numeral` for Right and Wrong), by the release that ends a drag or
+// the click or tap that puts a following sun down, took the board from `before` to `after`. A drop
+// on a numeral marks that numeral, and no other, as dropped on.
 void expectDrop(Outcome outcome, int numeral, const Question& q, const Board& before,
                 const Board& after);
 
-// The dragged sun moved to window point p, entering `entered` and leaving `left` (the same
-// surface when it stayed on one): over the bare dial the start sun is lifted and the green
-// hand follows the pointer; over a numeral the hand ends at the pointer or a little up and left
-// of it; over the window background the sun is back, the pointer a cloud and the sad face
-// shows; over anything else nothing changes, but the surface left takes the pointer's last
-// place. A move never changes the state of the game.
+// The carried sun, dragged or following the pointer with nothing held, moved to window point p,
+// entering `entered` and leaving `left` (the same surface when it stayed on one): over the bare
+// dial the start sun is lifted and the green hand follows the pointer; over a numeral the hand ends
+// at the pointer or a little up and left of it; over the window background the sun is back, the
+// pointer a cloud and the sad face shows; over anything else nothing changes, but the surface left
+// takes the pointer's last place. A move never changes the state of the game.
 void expectDragOver(Surface entered, Surface left, QPoint p, const Question& q, const Board& before,
                     const Board& after);
 

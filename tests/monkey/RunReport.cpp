@@ -26,9 +26,9 @@ std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback) {
     return value;
 }
 
-std::string replay(std::uint64_t seed, std::uint64_t index) {
+std::string replay(std::uint64_t seed, std::uint64_t actions) {
     std::ostringstream out;
-    out << kSeedVariable << '=' << seed << ' ' << kActionsVariable << '=' << index + 1;
+    out << kSeedVariable << '=' << seed << ' ' << kActionsVariable << '=' << actions;
     return out.str();
 }
 
@@ -119,9 +119,12 @@ std::string summary(const Counts& c) {
         << c.aggiornaClicks << " AGGIORNA, " << c.esciClicks << " ESCI, " << c.linkClicks
         << " link, " << c.resizes << " resizes, " << c.keys << " keys (" << c.keyDrops
         << " drops), " << c.secondFingers << " second fingers, " << c.interruptions
-        << " interruptions of a carry, " << c.menusOpened << " menus (" << c.menuPicks
-        << " picks); punti " << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to "
-        << c.highestTentativi;
+        << " interruptions of a carry, " << c.menusOpened << " menus (" << c.menuPicks << " picks, "
+        << c.twoClickSwitches << " of two clicks); with two clicks or taps " << c.clickPickUps
+        << '+' << c.tapPickUps << " picked up, " << c.clickPutDowns << '+' << c.tapPutDowns
+        << " put down, " << c.followingMoves << " moves, " << c.followingInterruptions
+        << " interruptions, " << c.followingPutBacks << " put back with Escape; punti "
+        << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to " << c.highestTentativi;
     return out.str();
 }
 

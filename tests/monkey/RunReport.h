@@ -23,8 +23,10 @@ inline constexpr const char* kActionsVariable = "QUARTIGIRO_MONKEY_ACTIONS";
 // A whole number from the environment, or `fallback` when the variable is unset or empty.
 std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback);
 
-// The command-line settings that play a run again up to and including action `index`.
-std::string replay(std::uint64_t seed, std::uint64_t index);
+// The command-line settings that play a run of `actions` actions from `seed` again. The length is
+// part of the run, as only a long one holds the marathons that take the counters to their edges;
+// a run that fails stops at the action that failed, and so does its replay.
+std::string replay(std::uint64_t seed, std::uint64_t actions);
 
 std::string describe(QPoint p);
 std::string describe(const ElementModel& e);
@@ -52,6 +54,15 @@ struct Counts {
     std::int64_t interruptions = 0;  // the other hand during a carry
     std::int64_t menusOpened = 0;
     std::int64_t menuPicks = 0;
+    // Carried with two clicks or two taps.
+    std::int64_t twoClickSwitches = 0;  // "Porta il sole con due clic" picked from the menu
+    std::int64_t clickPickUps = 0;
+    std::int64_t tapPickUps = 0;
+    std::int64_t clickPutDowns = 0;
+    std::int64_t tapPutDowns = 0;
+    std::int64_t followingMoves = 0;  // with nothing held, the sun following the pointer
+    std::int64_t followingInterruptions = 0;
+    std::int64_t followingPutBacks = 0;  // with Escape
     int highestPunti = 0;
     int lowestPunti = 0;
     int highestTentativi = 0;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "Form1Input.h"
 #include "LinkWidget.h"
 #include "WindowFixture.h"
 
@@ -61,6 +62,20 @@ TEST_F(CommandsTest, AClickOnTheLinkOpensItsCaptionWithTheDesktopsBrowser) {
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened.front(), QUrl(QStringLiteral("https://www.example.org/quartigiro")));
     EXPECT_EQ(browser.opened.front().toString(), control<LinkWidget>("lblSito")->text());
+}
+
+TEST_F(CommandsTest, AClickThatPutsDownASunCarriedWithTwoClicksOnTheLinkOpensNothing) {
+    Browser browser;
+    form.input().setTwoClicks(true);
+    ask(1, 2);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, middleOfSun(2));
+    QTest::mouseMove(form.windowHandle(), middleOf("lblSito"));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, middleOf("lblSito"));
+    EXPECT_FALSE(form.carry().isCarrying());
+    EXPECT_TRUE(e().Image1[2].visible) << "a drop on a panel puts the sun back";
+    EXPECT_TRUE(browser.opened.isEmpty()) << "the release of the put-down is no click";
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, middleOf("lblSito"));
+    EXPECT_EQ(browser.opened.size(), 1) << "the next click is one";
 }
 
 TEST_F(CommandsTest, TheLinkOpensFromTheKeyboardToo) {
