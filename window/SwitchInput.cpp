@@ -152,6 +152,13 @@ void SwitchInput::follow(Outcome outcome) {
         return;
     }
     scan_->follow(outcome);
+    // A sun the scan picks up is the dial's, as one the arrows carry: the dial takes the keys,
+    // which a right click on a button may have taken while the directions were offered, and a
+    // screen reader hears each numeral as its value.
+    QWidget* dial = form_.controls().Picture1;
+    if (form_.carry().way() == Carry::Way::Scan && !dial->hasFocus()) {
+        dial->setFocus(Qt::OtherFocusReason);
+    }
     show();
     if (scan_->arrivals() != followed_) {
         followed_ = scan_->arrivals();

@@ -357,6 +357,27 @@ TEST_F(SwitchTest, TheMouseTheArrowsAndEscapeStillPlayAndTheScanGivesWay) {
     EXPECT_EQ(told, std::vector{Outcome::PutBack});
     EXPECT_TRUE(highlighted(Item::Sun));
     EXPECT_FALSE(time->waiting());
+
+    // A right click, switch 2, drops a sun the arrows carry, as Enter does, even one on a button,
+    // which takes no focus from the dial and the sun.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Left);
+    later();
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, middleOf("Command2"));
+    EXPECT_EQ(told.back(), Outcome::Wrong) << "dropped on 1";
+    EXPECT_FALSE(form.carry().isCarrying());
+    EXPECT_EQ(stato().tentativi, 3) << "AGGIORNA was not pressed";
+}
+
+TEST_F(SwitchTest, TheSunTheScanPicksUpHasTheDialsKeysWhereverARightClickLeftThem) {
+    play(SwitchMode::Two);
+    ask(1, 2);
+    later();
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, middleOf("Command2"));
+    ASSERT_TRUE(onNumeral(3)) << "switch 2 chose clockwise";
+    EXPECT_EQ(QApplication::focusWidget(), control("Picture1"));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(form.carry().isCarrying()) << "Tab takes the keys, and the sun goes back";
+    EXPECT_TRUE(e().Image1[2].visible);
 }
 
 TEST_F(SwitchTest, TabAndAFingerPlayBesideTheSwitches) {
