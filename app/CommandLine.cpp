@@ -19,6 +19,7 @@ const QString kKiosk = QStringLiteral("kiosk");
 const QString kMute = QStringLiteral("mute");
 const QString kVoice = QStringLiteral("voice");
 const QString kTwoClicks = QStringLiteral("two-clicks");
+const QString kSwitch = QStringLiteral("switch");
 const QString kLanguage = QStringLiteral("lang");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
@@ -96,6 +97,12 @@ void describe(QCommandLineParser& parser) {
         {kTwoClicks,
          translated("CommandLine",
                     "Porta il sole con due clic: uno lo prende, il successivo lo lascia.")},
+        {kSwitch,
+         translated("CommandLine",
+                    "Gioca con i sensori: one, l'evidenziazione avanza da sola e il sensore "
+                    "sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, "
+                    "senza sensori."),
+         QStringLiteral("one|two|off")},
         {kLanguage,
          translated("CommandLine",
                     "Gioca in questa lingua solo per questo avvio (%1; help le elenca).")
@@ -131,9 +138,13 @@ QString languagesText() {
 // words are used where it names only an option it knows (a value missing or not taken); the
 // words it did not know are named with its own sentences for them.
 QString mistakeOf(const QCommandLineParser& parser, bool understood) {
-    if (understood) {
+    if (understood && !parser.positionalArguments().isEmpty()) {
         return translated("CommandLine", "Argomento inatteso '%1'.")
             .arg(echoed(parser.positionalArguments().value(0)));
+    }
+    if (understood) {
+        return translated("CommandLine", "--switch vuole one, two o off, non '%1'.")
+            .arg(echoed(parser.value(kSwitch)));
     }
     QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {
@@ -188,6 +199,8 @@ CommandLine CommandLine::read(const QStringList& arguments) {
     request.mute = parser.isSet(kMute);
     request.voice = parser.isSet(kVoice);
     request.twoClicks = parser.isSet(kTwoClicks);
+    const bool switchAsked = parser.isSet(kSwitch);
+    request.switchMode = switchModeNamed(parser.value(kSwitch).trimmed().toStdString());
     // As written: a code no language is found for is named so.
     request.language = parser.value(kLanguage).trimmed();
     // "--lang help" asks for the list, not for a language to play in.
@@ -197,7 +210,8 @@ CommandLine CommandLine::read(const QStringList& arguments) {
     }
     // A mistake anywhere on the line wins over whatever else it asks: a launcher's wrong line is
     // told, never half obeyed.
-    if (!understood || !parser.positionalArguments().isEmpty()) {
+    if (!understood || !parser.positionalArguments().isEmpty() ||
+        (switchAsked && !request.switchMode)) {
         request.answer = Answer::Mistake;
     } else if (parser.isSet(kHelp)) {
         request.answer = Answer::Help;

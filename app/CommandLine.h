@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "SwitchAccess.h"
 
 namespace quartigiro {
 
@@ -26,6 +29,9 @@ struct CommandLine {
     bool mute = false;
     bool voice = false;
     bool twoClicks = false;
+    // The switch mode asked for with --switch; none where none was, or where the word after it
+    // names no mode (a mistake).
+    std::optional<SwitchMode> switchMode;
     // The language asked for with --lang, as written; empty where none was.
     QString language;
 

@@ -73,6 +73,9 @@ void applyForThisRun(const CommandLine& asked, Settings& settings) {
     if (asked.twoClicks) {
         settings.setForThisRun(Choice::TwoClicks, true);
     }
+    if (asked.switchMode) {
+        settings.setSwitchModeForThisRun(*asked.switchMode);
+    }
 }
 
 // One line on stderr, which starts with the program's name as a command's messages do: its %1.

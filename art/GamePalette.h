@@ -20,6 +20,10 @@ inline constexpr QRgb kGreenHand = qRgb(0, 255, 0);    // lnDopo
 inline constexpr QRgb kGiocaFace = qRgb(0, 255, 0);    // the buttons' faces
 inline constexpr QRgb kAggiornaFace = qRgb(255, 255, 0);
 inline constexpr QRgb kEsciFace = qRgb(255, 0, 0);
+// The highlight of a switch's scan, not the design's: a black ring with a white core shows on
+// every colour of the window, the dial's yellow and red and the pale greens alike.
+inline constexpr QRgb kScanRingEdge = qRgb(0, 0, 0);
+inline constexpr QRgb kScanRingCore = qRgb(255, 255, 255);
 
 }  // namespace colour
 

@@ -44,6 +44,8 @@ void Settings::readFiles() {
                 on_[i] = *reading.choices[i];
             }
         }
+        switchMode_ = reading.switchMode.value_or(switchMode_);
+        scanInterval_ = reading.scanInterval.value_or(scanInterval_);
     }
 }
 
@@ -58,6 +60,31 @@ void Settings::choose(Choice choice, bool on) {
 
 void Settings::setForThisRun(Choice choice, bool on) {
     use(choice, on);
+}
+
+void Settings::chooseSwitchMode(SwitchMode mode) {
+    useSwitchMode(mode);
+    keep(writeSwitchMode(paths_.user, mode));
+}
+
+void Settings::setSwitchModeForThisRun(SwitchMode mode) {
+    useSwitchMode(mode);
+}
+
+void Settings::useSwitchMode(SwitchMode mode) {
+    if (mode != switchMode_) {
+        switchMode_ = mode;
+        emit switchModeChanged(mode);
+    }
+}
+
+void Settings::chooseScanInterval(ScanInterval interval) {
+    interval = boundedScanInterval(interval);
+    if (interval != scanInterval_) {
+        scanInterval_ = interval;
+        emit scanIntervalChanged(interval);
+    }
+    keep(writeScanInterval(paths_.user, interval));
 }
 
 void Settings::chooseLanguage(const QString& code) {

@@ -16,7 +16,8 @@ namespace quartigiro {
 // Stored as INI in the XDG config folders: the user's file is
 // $XDG_CONFIG_HOME/quartigiro/quartigiro.conf, the school's <each of
 // $XDG_CONFIG_DIRS>/quartigiro/quartigiro.conf, keys sounds, voice, kiosk and two-clicks in
-// [General], each true or false.
+// [General], each true or false, the switch mode (switch, off, one or two) and the one-switch
+// scan's time on an item (scan-interval, in seconds).
 class Settings : public QObject {
     Q_OBJECT
 
@@ -40,6 +41,16 @@ public:
     // kept. Where it is not, a choice holds for this run only, in this object alone.
     bool choicesAreKept() const;
 
+    // How a child plays with switches, and how long a scan that moves by itself stays on an item:
+    // a grown-up's choice, used now and saved as choose() saves; the mode for this run only, from
+    // the command line.
+    SwitchMode switchMode() const { return switchMode_; }
+    void chooseSwitchMode(SwitchMode mode);
+    void setSwitchModeForThisRun(SwitchMode mode);
+    ScanInterval scanInterval() const { return scanInterval_; }
+    // Kept within its bounds.
+    void chooseScanInterval(ScanInterval interval);
+
     // A grown-up's choice of language: saved in the user's file, and told (languageChanged) to
     // what plays in it. The language in use is Translation's to hold.
     void chooseLanguage(const QString& code);
@@ -50,15 +61,20 @@ public:
 
 signals:
     void changed(quartigiro::Choice choice, bool on);
+    void switchModeChanged(quartigiro::SwitchMode mode);
+    void scanIntervalChanged(quartigiro::ScanInterval interval);
     void languageChanged(const QString& code);
 
 private:
     void readFiles();
     void use(Choice choice, bool on);
+    void useSwitchMode(SwitchMode mode);
     void keep(const QString& problem);
 
     SettingsPaths paths_;
     std::array<bool, kChoices.size()> on_{};
+    SwitchMode switchMode_ = SwitchMode::Off;
+    ScanInterval scanInterval_ = kDefaultScanInterval;
     bool lastKept_ = true;
 };
 

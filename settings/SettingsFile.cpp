@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <variant>
 
 #include "Echo.h"
@@ -126,6 +128,48 @@ std::optional<bool> switchValue(const QByteArray& value) {
     return std::nullopt;
 }
 
+// Seconds as a grown-up writes them, "1.5" or "1,5"; none for anything else.
+std::optional<double> secondsIn(const QByteArray& value) {
+    bool ok = false;
+    const double seconds = QString::fromUtf8(value.trimmed()).replace(u',', u'.').toDouble(&ok);
+    return ok && std::isfinite(seconds) ? std::optional(seconds) : std::nullopt;
+}
+
+// The scan's time on an item written as seconds, as a grown-up would write it.
+QString secondsOf(ScanInterval interval) {
+    return QString::number(static_cast<double>(interval.count()) / 1000.0);
+}
+
+// The file's switch mode and scan interval, and what could not be used of them.
+void readSwitchAccess(const IniText& file, FileReading& reading, QStringList& problems) {
+    if (const std::optional<QByteArray> mode = file.value(kSwitchKey)) {
+        reading.switchMode = switchModeNamed(mode->trimmed().toStdString());
+        if (!reading.switchMode) {
+            problems.append(
+                translated("Settings", "%1 deve valere off, one o two; vale la scelta predefinita")
+                    .arg(QLatin1String(kSwitchKey)));
+        }
+    }
+    if (const std::optional<QByteArray> value = file.value(kScanIntervalKey)) {
+        const QString bounds =
+            translated("Settings", "%1 deve essere un numero di secondi da %2 a %3")
+                .arg(QLatin1String(kScanIntervalKey), secondsOf(kShortestScanInterval),
+                     secondsOf(kLongestScanInterval));
+        const std::optional<double> seconds = secondsIn(*value);
+        if (!seconds) {
+            problems.append(translated("Settings", "%1; vale la scelta predefinita").arg(bounds));
+            return;
+        }
+        // Far beyond the bounds is still only the nearest bound.
+        const ScanInterval asked{std::llround(std::clamp(*seconds, 0.0, 3600.0) * 1000.0)};
+        reading.scanInterval = boundedScanInterval(asked);
+        if (*reading.scanInterval != asked) {
+            problems.append(translated("Settings", "%1; vale %2")
+                                .arg(bounds, secondsOf(*reading.scanInterval)));
+        }
+    }
+}
+
 FileReading readingOf(const QString& path, const IniText& file) {
     FileReading reading;
     QStringList problems;
@@ -153,6 +197,7 @@ FileReading readingOf(const QString& path, const IniText& file) {
     if (const std::optional<QByteArray> language = file.value(kLanguageKey)) {
         reading.language = QString::fromUtf8(*language).trimmed();
     }
+    readSwitchAccess(file, reading, problems);
     if (!problems.isEmpty()) {
         reading.problem = QStringLiteral("quartigiro: %1: %2")
                               .arg(echoed(path), problems.join(QLatin1String("; ")));
@@ -229,6 +274,14 @@ QString writeChoice(const QString& path, Choice choice, bool on) {
 
 QString writeLanguage(const QString& path, const QString& code) {
     return writeKey(path, kLanguageKey, code.toUtf8());
+}
+
+QString writeSwitchMode(const QString& path, SwitchMode mode) {
+    return writeKey(path, kSwitchKey, nameOf(mode));
+}
+
+QString writeScanInterval(const QString& path, ScanInterval interval) {
+    return writeKey(path, kScanIntervalKey, secondsOf(interval).toUtf8());
 }
 
 bool canBeKept(const QString& path) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Choice.h"
+#include "SwitchAccess.h"
 
 namespace quartigiro {
 
@@ -21,6 +22,11 @@ struct FileReading {
     // The language the file asks for (the key `language`), as written; nothing where it has no
     // such key.
     std::optional<QString> language;
+    // The switch mode (the key `switch`), and the one-switch scan's time on an item in seconds
+    // (`scan-interval`), a number beyond its bounds taken as the nearest; nothing where the file
+    // has no such key or none that can be read.
+    std::optional<SwitchMode> switchMode;
+    std::optional<ScanInterval> scanInterval;
     // Empty when the file was read whole (or is not there); else one line telling a grown-up
     // what was passed over and why.
     QString problem;
@@ -54,8 +60,10 @@ FileReading readSettingsFile(const QString& path);
 // replaced whole, never written into: a write that fails half-way leaves the old one. Returns an
 // empty string when the file holds the choice now, else a line telling why it could not.
 QString writeChoice(const QString& path, Choice choice, bool on);
-// The same for the language.
+// The same for the language, the switch mode and the scan's time on an item.
 QString writeLanguage(const QString& path, const QString& code);
+QString writeSwitchMode(const QString& path, SwitchMode mode);
+QString writeScanInterval(const QString& path, ScanInterval interval);
 
 // Whether a choice could be kept in the file at `path` now: there is a path, the file is one the
 // game reads and may replace, and its folder (or the nearest one that is there, where the file's

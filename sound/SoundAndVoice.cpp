@@ -14,11 +14,27 @@
 
 namespace quartigiro {
 
-SoundAndVoice::SoundAndVoice(QString modules, bool soundsOn, bool voiceOn, VoiceFound found)
+SoundAndVoice::SoundAndVoice(QString modules, bool soundsOn, bool voiceOn, VoiceFound found,
+                             SpeechHeard heard)
     : modules_(modules.isEmpty() ? QCoreApplication::applicationDirPath() +
                                        QStringLiteral("/" SOUND_MODULES_FROM_PROGRAM)
                                  : std::move(modules)),
-      found_(std::move(found)) {
+      found_(std::move(found)),
+      heard_(std::move(heard)) {
+    set(sounds_, soundsOn);
+    set(voice_, voiceOn);
+}
+
+SoundAndVoice::SoundAndVoice(Worker* sounds, Worker* voice, bool soundsOn, bool voiceOn,
+                             VoiceFound found, SpeechHeard heard)
+    : found_(std::move(found)), heard_(std::move(heard)) {
+    for (auto [side, worker] : {std::pair{&sounds_, sounds}, std::pair{&voice_, voice}}) {
+        side->worker = worker;
+        side->unavailable = worker == nullptr;
+        if (worker != nullptr) {
+            started(*side);
+        }
+    }
     set(sounds_, soundsOn);
     set(voice_, voiceOn);
 }
@@ -43,11 +59,20 @@ void SoundAndVoice::set(Side& side, bool on) {
         side.worker = load(side);
         side.unavailable = side.worker == nullptr;
         if (side.worker != nullptr) {
-            tellTheLanguage(*side.worker);
+            started(side);
         }
     }
+    side.on = on && side.worker != nullptr;
     if (side.worker != nullptr) {
         side.worker->setOn(on);
+    }
+}
+
+// A worker that has just been made learns what it tells to whom, before it is first on.
+void SoundAndVoice::started(Side& side) {
+    tellTheLanguage(*side.worker);
+    if (heard_) {
+        side.worker->followSpeech(heard_);
     }
 }
 
@@ -72,10 +97,12 @@ void SoundAndVoice::play(Cue cue) {
     }
 }
 
-void SoundAndVoice::say(const QString& sentence) {
-    if (voice_.worker != nullptr) {
-        voice_.worker->say(sentence);
+std::uint64_t SoundAndVoice::say(const QString& sentence) {
+    if (!voice_.on) {
+        return 0;
     }
+    voice_.worker->say(sentence, ++sentences_);
+    return sentences_;
 }
 
 void SoundAndVoice::followLanguage() {
@@ -102,6 +129,7 @@ bool SoundAndVoice::end() {
     bool ended = true;
     // Both, even when the first is stuck.
     for (Side* side : {&voice_, &sounds_}) {
+        side->on = false;
         if (side->worker != nullptr) {
             ended = std::exchange(side->worker, nullptr)->end() && ended;
         }

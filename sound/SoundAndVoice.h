@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "Cue.h"
+#include "Speech.h"
 
 namespace quartigiro {
 
@@ -26,8 +28,13 @@ public:
 
     // `modules`: the folder the modules lie in; empty for the one installed beside the program
     // (SOUND_MODULES_FROM_PROGRAM, the same in the build tree). Needs the QCoreApplication.
-    // Starts what is on. The voice speaks the language in use (Translation).
-    SoundAndVoice(QString modules, bool soundsOn, bool voiceOn, VoiceFound found);
+    // Starts what is on. The voice speaks the language in use (Translation), and tells `heard`
+    // how far each sentence got.
+    SoundAndVoice(QString modules, bool soundsOn, bool voiceOn, VoiceFound found,
+                  SpeechHeard heard = {});
+    // The same with workers already made, which it then owns: a test's stand-ins.
+    SoundAndVoice(Worker* sounds, Worker* voice, bool soundsOn, bool voiceOn, VoiceFound found,
+                  SpeechHeard heard);
     ~SoundAndVoice();
     SoundAndVoice(const SoundAndVoice&) = delete;
     SoundAndVoice& operator=(const SoundAndVoice&) = delete;
@@ -36,8 +43,10 @@ public:
     void setVoiceOn(bool on);
     // Plays `cue` if the sounds are on, cutting off the one playing.
     void play(Cue cue);
-    // Says `sentence` if the voice is on, cutting off the one being said.
-    void say(const QString& sentence);
+    // Says `sentence` if the voice is on, cutting off the one being said. Returns the number
+    // `heard` is told of it under, or 0 where no voice will say it (the voice off, or its module
+    // missing): nothing is told of it then.
+    std::uint64_t say(const QString& sentence);
     // The language in use changed: the voice speaks it from the next say() on, only with a voice
     // of it.
     void followLanguage();
@@ -53,18 +62,21 @@ private:
         const char* silent;  // the line on stderr when the module cannot be loaded, to translate
         bool unavailable = false;
         Worker* worker = nullptr;
+        bool on = false;
     };
 
     void set(Side& side, bool on);
     void tellTheLanguage(Worker& worker) const;
     Worker* load(const Side& side) const;
+    void started(Side& side);
 
     QString modules_;
     VoiceFound found_;
-    Side sounds_{"quartigiro-sound.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente suoni (%2)"),
-                 false, nullptr};
-    Side voice_{"quartigiro-voice.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente voce (%2)"),
-                false, nullptr};
+    SpeechHeard heard_;
+    std::uint64_t sentences_ = 0;
+    Side sounds_{"quartigiro-sound.so",
+                 QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente suoni (%2)")};
+    Side voice_{"quartigiro-voice.so", QT_TRANSLATE_NOOP("SoundAndVoice", "%1: niente voce (%2)")};
     bool ended_ = false;
 };
 

@@ -19,6 +19,12 @@ namespace {
 // (measured on a private sound server: tests/sound).
 constexpr int kVolume = -50;
 
+// The voice whose connection is open, which the service's events go to. An event is handed on
+// under the lock, and the voice is taken away under it before its connection closes: closing
+// cancels libspeechd's thread, which must never be cancelled in the middle of handing one on.
+std::mutex listenerMutex;
+SpeechClient* listener = nullptr;
+
 }  // namespace
 
 SpeechClient::SpeechClient() : screenReader_(this) {
@@ -61,18 +67,31 @@ void SpeechClient::setOn(bool on) {
     QMetaObject::invokeMethod(this, &SpeechClient::letGo, Qt::QueuedConnection);
 }
 
-void SpeechClient::say(const QString& sentence) {
+void SpeechClient::say(const QString& sentence, std::uint64_t number) {
     if (!on_ || sentence.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, number] { tell(number, Speech::Ended); }, Qt::QueuedConnection);
         return;
     }
     const std::lock_guard lock(mutex_);
     // The language goes with the sentence: one said just before a change keeps its own.
-    newest_ = Sentence{sentence, language_};
+    newest_ = Sentence{sentence, language_, number};
     if (called_) {
         return;
     }
     called_ = true;
     QMetaObject::invokeMethod(this, &SpeechClient::takeSentence, Qt::QueuedConnection);
+}
+
+void SpeechClient::followSpeech(SpeechHeard heard) {
+    QMetaObject::invokeMethod(
+        this, [this, heard = std::move(heard)] { heard_ = heard; }, Qt::QueuedConnection);
+}
+
+void SpeechClient::tell(std::uint64_t number, Speech speech) {
+    if (heard_) {
+        heard_(number, speech);
+    }
 }
 
 void SpeechClient::setLanguage(const QString& code, Found found) {
@@ -106,6 +125,8 @@ void SpeechClient::sayUnlessReaderRuns(const Sentence& sentence) {
         waiting_ = sentence;
     } else if (!screenReader_.screenReaderRuns()) {
         speak(sentence);
+    } else {
+        tell(sentence.number, Speech::Ended);
     }
 }
 
@@ -116,7 +137,7 @@ bool SpeechClient::open() {
     tried_ = true;
     char* error = nullptr;
     // Started on demand where the desktop does not run it, as speech-dispatcher's own clients do.
-    connection_ = spd_open2("quartigiro", "voice", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+    connection_ = spd_open2("quartigiro", "voice", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
     if (connection_ == nullptr) {
         // In the game's language: the application's catalogue is shared with this module.
         const QString why = error != nullptr ? QString::fromLocal8Bit(error).trimmed()
@@ -133,7 +154,41 @@ bool SpeechClient::open() {
     // volume, espeak-ng's speech reaches full scale, and a child's volume would suit either the
     // voice or the cues.
     spd_set_volume(connection_, kVolume);
+    {
+        const std::lock_guard lock(listenerMutex);
+        listener = this;
+    }
+    connection_->callback_begin = &SpeechClient::heardFromService;
+    connection_->callback_end = &SpeechClient::heardFromService;
+    connection_->callback_cancel = &SpeechClient::heardFromService;
+    for (const SPDNotification event : {SPD_BEGIN, SPD_END, SPD_CANCEL}) {
+        spd_set_notification_on(connection_, event);
+    }
     return true;
+}
+
+void SpeechClient::heardFromService(size_t message, size_t /*client*/, SPDNotificationType event) {
+    const std::lock_guard lock(listenerMutex);
+    if (listener != nullptr) {
+        QMetaObject::invokeMethod(
+            listener,
+            [voice = listener, message, event] {
+                voice->serviceSaid(static_cast<int>(message), event);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void SpeechClient::serviceSaid(int message, SPDNotificationType event) {
+    if (message != saying_) {
+        return;
+    }
+    if (event == SPD_EVENT_BEGIN) {
+        tell(sayingNumber_, Speech::Began);
+    } else {
+        saying_ = -1;
+        tell(sayingNumber_, Speech::Ended);
+    }
 }
 
 void SpeechClient::tellVoice(const QString& code, const Found& found) {
@@ -174,6 +229,7 @@ void SpeechClient::speak(const Sentence& sentence) {
     // Never one language read with another's voice: without a voice of its own, silence.
     const QString voice = open() ? voiceFor(sentence.language) : QString();
     if (voice.isEmpty()) {
+        tell(sentence.number, Speech::Ended);
         return;
     }
     if (voice != speaking_) {
@@ -181,11 +237,18 @@ void SpeechClient::speak(const Sentence& sentence) {
         speaking_ = voice;
     }
     spd_cancel(connection_);
-    spd_say(connection_, SPD_TEXT, sentence.text.toUtf8().constData());
+    saying_ = spd_say(connection_, SPD_TEXT, sentence.text.toUtf8().constData());
+    sayingNumber_ = sentence.number;
+    if (saying_ < 0) {
+        tell(sentence.number, Speech::Ended);
+    }
 }
 
 void SpeechClient::hush() {
-    waiting_.reset();
+    if (waiting_) {
+        tell(waiting_->number, Speech::Ended);
+        waiting_.reset();
+    }
     if (connection_ != nullptr) {
         spd_cancel(connection_);
     }
@@ -194,8 +257,17 @@ void SpeechClient::hush() {
 void SpeechClient::letGo() {
     hush();
     if (connection_ != nullptr) {
+        {
+            const std::lock_guard lock(listenerMutex);
+            listener = nullptr;
+        }
         spd_close(connection_);
         connection_ = nullptr;
+    }
+    // No event of the service comes after its connection is closed.
+    if (saying_ >= 0) {
+        saying_ = -1;
+        tell(sayingNumber_, Speech::Ended);
     }
     // Switched on again, the voice may open the service again, and says so again if it cannot;
     // the service it finds may have other voices.

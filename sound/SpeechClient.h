@@ -27,7 +27,9 @@ namespace quartigiro {
 // server can be) must stick a thread of the voice's own, never the caller's: the client lives on
 // that thread, and the caller's calls only leave word for it. Sentences that come while the service
 // is busy or stuck do not pile up: only the newest is said, as a new sentence would cut off the
-// ones before.
+// ones before. How far each got is told as the service reports it: the connection is threaded,
+// libspeechd's own thread hears the service's events, and each goes on to the voice's thread
+// queued. A program has one voice: the service's events name no connection.
 class SpeechClient final : public QObject, public Worker {
     Q_OBJECT
 
@@ -36,7 +38,8 @@ public:
     SpeechClient();
 
     void setOn(bool on) override;
-    void say(const QString& sentence) override;
+    void say(const QString& sentence, std::uint64_t number) override;
+    void followSpeech(SpeechHeard heard) override;
     void setLanguage(const QString& code,
                      std::function<void(const QString& code, bool has)> found) override;
     bool end() override;
@@ -44,10 +47,11 @@ public:
 private:
     ~SpeechClient() override;
 
-    // A sentence and the language it is in.
+    // A sentence, the language it is in and the number it is told under.
     struct Sentence {
         QString text;
         QString language;
+        std::uint64_t number = 0;
     };
     using Found = std::function<void(const QString& code, bool has)>;
 
@@ -61,6 +65,10 @@ private:
     void speak(const Sentence& sentence);
     void hush();
     void letGo();
+    void tell(std::uint64_t number, Speech speech);
+    // On libspeechd's thread, for every event of the service.
+    static void heardFromService(size_t message, size_t client, SPDNotificationType event);
+    void serviceSaid(int message, SPDNotificationType event);
 
     // The caller's thread.
     QThread* thread_ = nullptr;
@@ -84,6 +92,10 @@ private:
     QString speaking_;
     // The newest sentence, held until the bus has told whether a screen reader runs.
     std::optional<Sentence> waiting_;
+    // The service's message being said, and the number of its sentence; -1 for none.
+    int saying_ = -1;
+    std::uint64_t sayingNumber_ = 0;
+    SpeechHeard heard_;
 };
 
 }  // namespace quartigiro

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Cue.h"
+#include "Speech.h"
 
 namespace quartigiro {
 
@@ -25,8 +26,11 @@ public:
     // The cue player's task: plays `cue` from its start, cutting off the one playing. Others
     // leave it.
     virtual void play(Cue /*cue*/) {}
-    // The speech client's task: says `sentence`, cutting off the one being said. Others leave it.
-    virtual void say(const QString& /*sentence*/) {}
+    // The speech client's task: says `sentence`, cutting off the one being said, and tells how far
+    // it got under `number` (followSpeech()). Others leave it.
+    virtual void say(const QString& /*sentence*/, std::uint64_t /*number*/) {}
+    // The speech client's: from now on, how far each sentence got is told to `heard`.
+    virtual void followSpeech(SpeechHeard /*heard*/) {}
     // The speech client's: the language of the sentences from the next say() on, as the speech
     // service names it (Language.h's voices: "zh-CN zh cmn", the names most wanted first,
     // separated by spaces), spoken only by a voice of that language. Whether the speech service

@@ -34,8 +34,8 @@ What it offers:
 - `Placement`: where the design's points are on the screen, at the window's place and scale.
 - `Game`: the program started on the desktop with its log and the evidence a failure keeps (its
   threads' stacks); its window, waited for until drawn whole and settled; a control clicked by
-  its name; keys; the question, the face and a sun's state read from the screen; its end by ESCI
-  or a signal, with its status.
+  its name; keys; the question, the face, a sun's state and the item a switch's scan highlights
+  read from the screen; its end by ESCI or a signal, with its status.
 
 Every wait is the desktop's `wait_for`: it ends as soon as the state is there, and only a run
 that hangs runs out of patience.
@@ -60,6 +60,8 @@ DIAL, LINK, HELP = "Picture1", "lblSito", "lblHelp"
 CLOCKWISE_PICTURE, FACE_PICTURE = "imgOrario", "imgHappy"  # imgAnti and imgNo lie on them
 ATTEMPTS = "lblTenta"
 POSITIONS = 12  # the dial's numerals; sun k sits on numeral k, and sun 0 on 12
+# The directions a switch's scan offers over the dial, by the way they turn.
+SCAN_PICTURES = {+1: "imgScanOrario", -1: "imgScanAnti"}
 
 
 # --- what the pictures are made of ---------------------------------------------------------
@@ -88,6 +90,12 @@ def is_dark(p):
 def is_skin(p):
     """A face's yellow."""
     return p[0] > 200 and p[1] > 150 and p[2] < 170
+
+
+def is_ring(p):
+    """The black edges of a switch's scan's ring, which nothing else the game draws near an item
+    has."""
+    return max(p) < 50
 
 
 def numeral(k):
@@ -573,6 +581,31 @@ class Game:
 
     def wait_no_face(self, what="the face gone"):
         self.desk.wait_for(what, lambda: self.face() == "none")
+
+    def ring_around(self, shot, rect):
+        """How many pixels of the band where a scan's ring lies around `rect` (on the screen)
+        are its black."""
+        x, y, w, h = rect
+        out = round(12 * self.placement.scale)
+        band = (x - out, y - out, w + 2 * out, h + 2 * out)
+        return shot.count(band, is_ring) - shot.count((x - 1, y - 1, w + 2, h + 2), is_ring)
+
+    def highlighted(self):
+        """The item a switch's scan has its ring around: 'GIOCA', +1 or -1 for a direction,
+        'sun N' for the sun on the numeral N; None while none has."""
+        items = {"GIOCA": self.on_screen(GIOCA)}
+        for way, name in SCAN_PICTURES.items():
+            items[way] = self.on_screen(name)
+        for k in range(POSITIONS):
+            items[f"sun {numeral(k)}"] = self.placement.rect(self.places.sun(k))
+        shot = self.window_shot()
+        counts = {item: self.ring_around(shot, rect) for item, rect in items.items()}
+        best = max(counts, key=counts.get)
+        self.desk.seen(f"black ring pixels around each item: {counts}")
+        return best if counts[best] > self.placement.pixels(150) else None
+
+    def wait_highlight(self, item):
+        self.desk.wait_for(f"the scan's highlight on {item}", lambda: self.highlighted() == item)
 
     # --- its end ---
 

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>النقاط: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>اختيار: عكس عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>اختيار: مع عقارب الساعة</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
     <message>
         <source>codice</source>
         <translation>رمز</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>العب بمفاتيح التحكم: one، يتقدّم التحديد وحده ويختار المفتاح؛ two، المفتاح الأول يُقدِّمه والثاني يختار؛ off، دون مفاتيح.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>يقبل --switch القيم one أو two أو off، لا &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +337,22 @@ ANTIORARIO</source>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: لا XDG_CONFIG_HOME ولا HOME يشيران إلى مجلد؛ يبقى الاختيار حتى تنتهي اللعبة</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>يجب أن تكون قيمة %1 هي off أو one أو two؛ يُطبَّق الخيار الافتراضي</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>يجب أن تكون قيمة %1 عددًا من الثواني من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1؛ يُطبَّق الخيار الافتراضي</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1؛ يُطبَّق %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -351,6 +383,30 @@ ANTIORARIO</source>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>لا يمكن الحفظ: يبقى حتى الخروج</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>مفاتيح التحكم</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>دون مفتاح</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>مفتاح واحد: يتقدّم التحديد وحده</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>مفتاحان: الأول يُقدِّم والثاني يختار</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>الوقت لكل اختيار</translation>
     </message>
 </context>
 <context>

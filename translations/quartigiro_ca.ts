@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punts: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Tria: sentit antihorari</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Tria: sentit horari</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Les opcions d&apos;aquí sota valen només per a aquest inici; la configuració 
     <message>
         <source>codice</source>
         <translation>codi</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Juga amb polsadors: one, el ressaltat avança sol i el polsador tria; two, el primer polsador el fa avançar i el segon tria; off, sense polsadors.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch vol one, two o off, no &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +337,22 @@ ANTIHORARI</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: ni XDG_CONFIG_HOME ni HOME indiquen una carpeta; l&apos;elecció val fins que s&apos;acabi el joc</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 ha de valer off, one o two; val l&apos;opció per defecte</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 ha de ser un nombre de segons de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; val l&apos;opció per defecte</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; val %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -351,6 +383,30 @@ ANTIHORARI</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>no es pot desar: val fins que surtis</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Polsadors</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Cap polsador</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un polsador: el ressaltat avança sol</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Dos polsadors: el primer fa avançar, el segon tria</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Temps per a cada tria</translation>
     </message>
 </context>
 <context>

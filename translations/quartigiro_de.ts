@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punkte: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Auswahl: linksherum</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Auswahl: rechtsherum</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Die Optionen unten gelten nur für diesen Start; die gespeicherten Einstellungen
     <message>
         <source>codice</source>
         <translation>Code</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Mit Tastern spielen: one, die Markierung rückt von selbst weiter und der Taster wählt; two, der erste Taster rückt sie weiter und der zweite wählt; off, ohne Taster.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch erwartet one, two oder off, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +337,22 @@ HERUM</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: weder XDG_CONFIG_HOME noch HOME nennt einen Ordner; die Wahl gilt, bis das Spiel endet</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 muss off, one oder two sein; es gilt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 muss eine Zahl von Sekunden von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; es gilt die Voreinstellung</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; es gilt %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -351,6 +383,30 @@ HERUM</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>kann nicht gespeichert werden: gilt bis zum Beenden</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Kein Taster</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Ein Taster: Die Markierung rückt von selbst weiter</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Zwei Taster: Der erste rückt weiter, der zweite wählt</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Zeit für jede Auswahl</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Choice: anticlockwise</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Choice: clockwise</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ The options below hold for this run only; the saved settings stay as they are.</
     <message>
         <source>codice</source>
         <translation>code</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Play with switches: one, the highlight moves on by itself and the switch chooses; two, the first switch moves it on and the second chooses; off, no switches.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch takes one, two or off, not &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +337,22 @@ CLOCKWISE</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: neither XDG_CONFIG_HOME nor HOME names a folder; the choice holds until the game ends</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 should be off, one or two; the default is used</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 should be a number of seconds from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; the default is used</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; %2 is used</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -351,6 +383,30 @@ CLOCKWISE</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>cannot be saved: holds until you quit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Switches</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>No switch</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>One switch: the highlight moves on by itself</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Two switches: the first moves on, the second chooses</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Time on each choice</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Puntos: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Opción: sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Opción: sentido horario</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Las opciones de abajo solo valen para esta ejecución; los ajustes guardados se 
     <message>
         <source>codice</source>
         <translation>código</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Juega con pulsadores: one, el resaltado avanza solo y el pulsador elige; two, el primer pulsador lo hace avanzar y el segundo elige; off, sin pulsadores.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch espera one, two u off, no «%1».</translation>
     </message>
 </context>
 <context>
@@ -322,6 +338,22 @@ HORARIO</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: ni XDG_CONFIG_HOME ni HOME indican una carpeta; la elección vale hasta que termine el juego</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 debe ser off, one o two; se usa el valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 debe ser un número de segundos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; se usa el valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; se usa %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -352,6 +384,30 @@ HORARIO</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>no se puede guardar: vale hasta salir del juego</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Pulsadores</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Sin pulsador</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un pulsador: el resaltado avanza solo</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Dos pulsadores: el primero avanza, el segundo elige</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Tiempo para cada opción</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Points&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Choix&#xa0;: sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Choix&#xa0;: sens horaire</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Les options ci-dessous ne valent que pour ce lancement&#xa0;; les réglages enre
     <message>
         <source>codice</source>
         <translation>code</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Jouer avec des contacteurs&#xa0;: one, la surbrillance avance toute seule et le contacteur choisit&#xa0;; two, le premier contacteur la fait avancer et le second choisit&#xa0;; off, sans contacteur.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch attend one, two ou off, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -322,6 +338,22 @@ HORAIRE</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro&#xa0;: ni XDG_CONFIG_HOME ni HOME n&apos;indiquent de dossier&#xa0;; le choix vaut jusqu&apos;à la fin du jeu</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 doit valoir off, one ou two&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 doit être un nombre de secondes de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1&#xa0;; la valeur par défaut s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1&#xa0;; %2 s&apos;applique</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -352,6 +384,30 @@ HORAIRE</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>impossible d&apos;enregistrer&#xa0;: valable jusqu&apos;à la fermeture du jeu</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Contacteurs</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Aucun contacteur</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un contacteur&#xa0;: la surbrillance avance toute seule</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Deux contacteurs&#xa0;: le premier fait avancer, le second choisit</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Temps pour chaque choix</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punteggio: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Scelta: senso antiorario</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Scelta: senso orario</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
     <message>
         <source>codice</source>
         <translation>codice</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch vuole one, two o off, non &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +337,22 @@ ANTIORARIO</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 deve valere off, one o two; vale la scelta predefinita</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 deve essere un numero di secondi da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; vale la scelta predefinita</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; vale %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -351,6 +383,30 @@ ANTIORARIO</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>non si può salvare: vale fino all&apos;uscita</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Nessun sensore</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Un sensore: la scelta evidenziata avanza da sola</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Due sensori: il primo fa avanzare, il secondo sceglie</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Tempo per ogni scelta</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punten: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Keuze: tegen de klok in</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Keuze: met de klok mee</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ De opties hieronder gelden alleen voor deze keer; de bewaarde instellingen blijv
     <message>
         <source>codice</source>
         <translation>code</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Speel met schakelaars: one, de markering schuift vanzelf door en de schakelaar kiest; two, de eerste schakelaar schuift haar door en de tweede kiest; off, zonder schakelaars.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch verwacht one, two of off, niet &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +337,22 @@ KLOK IN</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: XDG_CONFIG_HOME noch HOME wijst een map aan; de keuze geldt tot het spel eindigt</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 moet off, one of two zijn; de standaardkeuze geldt</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 moet een aantal seconden van %2 tot %3 zijn</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; de standaardkeuze geldt</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; %2 geldt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -351,6 +383,30 @@ KLOK IN</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>kan niet bewaard worden: geldt tot je stopt</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Schakelaars</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Geen schakelaar</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Eén schakelaar: de markering schuift vanzelf door</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Twee schakelaars: de eerste schuift door, de tweede kiest</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Tijd per keuze</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Punkty: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Wybór: w lewo</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Wybór: w prawo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Opcje poniżej działają tylko przy tym uruchomieniu; zapisane ustawienia zosta
     <message>
         <source>codice</source>
         <translation>kod</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Gra z przyciskami: one, podświetlenie przesuwa się samo, a przycisk wybiera; two, pierwszy przycisk je przesuwa, a drugi wybiera; off, bez przycisków.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch przyjmuje one, two lub off, a nie &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +335,22 @@ ANTIORARIO</source>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: ani XDG_CONFIG_HOME, ani HOME nie wskazuje folderu; wybór obowiązuje do końca gry</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 musi mieć wartość off, one lub two; obowiązuje ustawienie domyślne</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 musi być liczbą sekund od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; obowiązuje ustawienie domyślne</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; obowiązuje %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -349,6 +381,30 @@ ANTIORARIO</source>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>nie można zapisać: obowiązuje do wyjścia</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Przyciski</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Bez przycisku</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Jeden przycisk: podświetlenie przesuwa się samo</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Dwa przyciski: pierwszy przesuwa, drugi wybiera</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Czas na każdy wybór</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Pontos: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Escolha: sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Escolha: sentido horário</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ As opções abaixo valem só para esta execução; as configurações salvas con
     <message>
         <source>codice</source>
         <translation>código</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Joga com acionadores: one, o destaque avança sozinho e o acionador escolhe; two, o primeiro acionador o faz avançar e o segundo escolhe; off, sem acionadores.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch aceita one, two ou off, não &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -322,6 +338,22 @@ HORÁRIO</translation>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: nem XDG_CONFIG_HOME nem HOME indicam uma pasta; a escolha vale até o jogo terminar</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 deve ser off, one ou two; vale a escolha padrão</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 deve ser um número de segundos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; vale a escolha padrão</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; vale %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -352,6 +384,30 @@ HORÁRIO</translation>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>não dá para salvar: vale até sair</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Acionadores</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Nenhum acionador</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Um acionador: o destaque avança sozinho</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Dois acionadores: o primeiro avança, o segundo escolhe</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Tempo para cada escolha</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>Очки: %1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>Выбор: против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>Выбор: по часовой стрелке</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
     <message>
         <source>codice</source>
         <translation>код</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>Играть с кнопками: one — выделение движется само, а кнопка выбирает; two — первая кнопка двигает его, а вторая выбирает; off — без кнопок.</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch принимает one, two или off, а не «%1».</translation>
     </message>
 </context>
 <context>
@@ -323,6 +339,22 @@ ANTIORARIO</source>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro: ни XDG_CONFIG_HOME, ни HOME не указывают папку; выбор действует до конца игры</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 должно быть off, one или two; действует значение по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 должно быть числом секунд от %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1; действует значение по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1; действует %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -353,6 +385,30 @@ ANTIORARIO</source>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>не удаётся сохранить: действует до выхода</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>Кнопки</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>Без кнопки</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>Одна кнопка: выделение движется само</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>Две кнопки: первая двигает, вторая выбирает</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>Время на каждый выбор</translation>
     </message>
 </context>
 <context>

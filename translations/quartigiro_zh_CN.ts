@@ -35,6 +35,14 @@
         <source>Punteggio: %1</source>
         <translation>得分：%1</translation>
     </message>
+    <message>
+        <source>Scelta: senso antiorario</source>
+        <translation>选择：逆时针</translation>
+    </message>
+    <message>
+        <source>Scelta: senso orario</source>
+        <translation>选择：顺时针</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -135,6 +143,14 @@ Le opzioni qui sotto valgono solo per questo avvio; le impostazioni salvate rest
     <message>
         <source>codice</source>
         <translation>代码</translation>
+    </message>
+    <message>
+        <source>Gioca con i sensori: one, l&apos;evidenziazione avanza da sola e il sensore sceglie; two, il primo sensore la fa avanzare e il secondo sceglie; off, senza sensori.</source>
+        <translation>用开关玩：one，高亮自动前进，由开关选择；two，第一个开关让高亮前进，第二个开关选择；off，不用开关。</translation>
+    </message>
+    <message>
+        <source>--switch vuole one, two o off, non &apos;%1&apos;.</source>
+        <translation>--switch 只接受 one、two 或 off，不接受“%1”。</translation>
     </message>
 </context>
 <context>
@@ -319,6 +335,22 @@ ANTIORARIO</source>
         <source>quartigiro: né XDG_CONFIG_HOME né HOME indicano una cartella; la scelta vale finché il gioco non finisce</source>
         <translation>quartigiro：XDG_CONFIG_HOME 和 HOME 都没有指向文件夹；这个选择只到游戏结束前有效</translation>
     </message>
+    <message>
+        <source>%1 deve valere off, one o two; vale la scelta predefinita</source>
+        <translation>%1 应为 off、one 或 two；使用默认设置</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero di secondi da %2 a %3</source>
+        <translation>%1 应为 %2 到 %3 之间的秒数</translation>
+    </message>
+    <message>
+        <source>%1; vale la scelta predefinita</source>
+        <translation>%1；使用默认设置</translation>
+    </message>
+    <message>
+        <source>%1; vale %2</source>
+        <translation>%1；使用 %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenu</name>
@@ -349,6 +381,30 @@ ANTIORARIO</source>
     <message>
         <source>non si può salvare: vale fino all&apos;uscita</source>
         <translation>无法保存：到退出前有效</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Sensori</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>Nessun sensore</source>
+        <translation>不用开关</translation>
+    </message>
+    <message>
+        <source>Un sensore: la scelta evidenziata avanza da sola</source>
+        <translation>一个开关：高亮自动前进</translation>
+    </message>
+    <message>
+        <source>Due sensori: il primo fa avanzare, il secondo sceglie</source>
+        <translation>两个开关：第一个前进，第二个选择</translation>
+    </message>
+    <message>
+        <source>Tempo per ogni scelta</source>
+        <translation>每个选项的时间</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,9 @@ void AccessibleNames::nameControls() {
     c.Command1->setAccessibleDescription(keys);
     c.imgAnti->setAccessibleName(translated("AccessibleNames", "Senso antiorario"));
     c.imgOrario->setAccessibleName(translated("AccessibleNames", "Senso orario"));
+    // What a switch's scan offers, named apart from the question's own picture.
+    c.imgScanAnti->setAccessibleName(translated("AccessibleNames", "Scelta: senso antiorario"));
+    c.imgScanOrario->setAccessibleName(translated("AccessibleNames", "Scelta: senso orario"));
     c.imgHappy->setAccessibleName(translated("AccessibleNames", "Giusto: faccina contenta"));
     c.imgNo->setAccessibleName(translated("AccessibleNames", "Sbagliato: faccina triste"));
     nameCounters();

@@ -97,10 +97,30 @@ void Announcer::tell(Outcome outcome) {
             }
             break;
     }
-    if (output_ != nullptr) {
-        output_->say(sentence);
-    }
+    say(sentence, false);
     emit told(outcome, sentence);
+}
+
+void Announcer::tellReached(const QString& item, bool heardAsValue) {
+    if (!heardAsValue) {
+        sayAside(item, false);
+    }
+    say(item, true);
+    emit reachedTold(item);
+}
+
+void Announcer::say(const QString& sentence, bool item) {
+    const std::uint64_t number = output_ != nullptr ? output_->say(sentence) : 0;
+    newest_ = {number, item, number != 0 ? Voice::Waiting : Voice::Silent};
+}
+
+// On the main thread, in the order the voice told it.
+void Announcer::heard(std::uint64_t sentence, Speech speech) {
+    if (sentence != newest_.number || newest_.voice == Voice::Silent) {
+        return;
+    }
+    newest_.voice = speech == Speech::Began ? Voice::Speaking : Voice::Silent;
+    emit voiceMoved();
 }
 
 void Announcer::sayAside(const QString& sentence, bool heardAsDescription) {
@@ -129,21 +149,39 @@ void Announcer::followLanguage() {
 }
 
 void Announcer::startSounds(const QString& soundModules, bool soundsOn, bool voiceOn) {
-    if (output_ != nullptr) {
-        return;
+    if (output_ == nullptr) {
+        output_ = std::make_unique<SoundAndVoice>(soundModules, soundsOn, voiceOn, foundHere(),
+                                                  heardHere());
     }
-    // Told on the voice's thread; heard here only while it is still the language in use.
-    output_ = std::make_unique<SoundAndVoice>(soundModules, soundsOn, voiceOn,
-                                              [this](const QString& asked, bool has) {
-                                                  QMetaObject::invokeMethod(
-                                                      this,
-                                                      [this, asked, has] {
-                                                          if (asked == Translation::code()) {
-                                                              emit voiceFound(has);
-                                                          }
-                                                      },
-                                                      Qt::QueuedConnection);
-                                              });
+}
+
+void Announcer::startSounds(Worker* sounds, Worker* voice, bool soundsOn, bool voiceOn) {
+    if (output_ == nullptr) {
+        output_ = std::make_unique<SoundAndVoice>(sounds, voice, soundsOn, voiceOn, foundHere(),
+                                                  heardHere());
+    }
+}
+
+// Told on the voice's thread; heard here only while it is still the language in use.
+SoundAndVoice::VoiceFound Announcer::foundHere() {
+    return [this](const QString& asked, bool has) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, has] {
+                if (asked == Translation::code()) {
+                    emit voiceFound(has);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+// Told on the voice's thread; followed here, where the scan that waits for the voice runs.
+SpeechHeard Announcer::heardHere() {
+    return [this](std::uint64_t sentence, Speech speech) {
+        QMetaObject::invokeMethod(
+            this, [this, sentence, speech] { heard(sentence, speech); }, Qt::QueuedConnection);
+    };
 }
 
 void Announcer::setSoundsOn(bool on) {
@@ -155,6 +193,10 @@ void Announcer::setSoundsOn(bool on) {
 void Announcer::setVoiceOn(bool on) {
     if (output_ != nullptr) {
         output_->setVoiceOn(on);
+    }
+    if (!on && newest_.voice != Voice::Silent) {
+        newest_.voice = Voice::Silent;
+        emit voiceMoved();
     }
 }
 

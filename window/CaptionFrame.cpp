@@ -26,6 +26,10 @@ void CaptionFrame::setCaption(const QString& caption) {
     update();
 }
 
+void CaptionFrame::setRing(std::optional<QRectF> around) {
+    ring_.place(*this, around, ScanRing::Shape::Rounded);
+}
+
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // A painter lays text out in the application's direction, not the widget's.
@@ -45,6 +49,7 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(text, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignCenter, caption_);
+    ring_.draw(painter);
 }
 
 }  // namespace quartigiro

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "ScanRing.h"
 
 namespace quartigiro {
 
@@ -18,12 +21,15 @@ public:
 
     // The caption, which is also the frame's name for a screen reader.
     void setCaption(const QString& caption);
+    // The highlight of a switch's scan around `around` (GIOCA's place in the frame), or none.
+    void setRing(std::optional<QRectF> around);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
+    ScanRing ring_;
 };
 
 }  // namespace quartigiro

@@ -14,6 +14,7 @@
 #include "ContextMenuKeys.h"
 #include "DialWidget.h"
 #include "Form1.h"
+#include "SwitchInput.h"
 
 namespace quartigiro {
 
@@ -75,8 +76,20 @@ bool CarryGuard::keeps(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            // With switches the right button is switch 2, which drops a stepped sun as Enter
+            // does, whether a scan or the arrows stepped it: handed to the switches here, before
+            // the control under it takes the focus from the dial and, with it, the sun.
+            if (mouse->button() == Qt::RightButton && form_.carry().steppedTo() &&
+                form_.switches().mode() != SwitchMode::Off) {
+                if (event->type() != QEvent::MouseButtonRelease) {
+                    form_.switches().press(*mouse);
+                }
+                return true;
+            }
+            return mouse->button() != Qt::LeftButton;
+        }
         case QEvent::Wheel:
         case QEvent::ContextMenu:
             return true;

@@ -17,8 +17,9 @@ class Form1;
 //
 // Meanwhile the other mouse buttons, the wheel and the keys that open a context menu (Menu,
 // Shift+F10) do nothing: they never reach the window, so no menu or popup opens and takes the
-// pointer or the keys away from the carry, and no control takes the focus from the dial. A second
-// finger already does nothing, as Qt makes the mouse of the first alone.
+// pointer or the keys away from the carry, and no control takes the focus from the dial. With
+// switches, the right button on a stepped sun is switch 2, and goes to the switches alone
+// (SwitchInput). A second finger already does nothing, as Qt makes the mouse of the first alone.
 //
 // Whatever takes the carry away from the window all the same puts the sun back exactly as Escape
 // does (the same operation of the game, the same sentence and sound), and the pointer is the

@@ -28,6 +28,7 @@
 #include "HelpText.h"
 #include "LinkWidget.h"
 #include "PictureWidget.h"
+#include "SwitchInput.h"
 #include "Translation.h"
 #include "WindowFrame.h"
 
@@ -62,6 +63,11 @@ constexpr QRect kCommand2{344, 248, 89, 25};
 constexpr QRect kCommand3{440, 248, 81, 25};
 constexpr QPoint kLblSito{368, 304};  // sized to the address it shows
 constexpr QRect kLblHelp{8, 352, 521, 121};
+// Not the design's: the directions a switch's scan offers, the direction pictures at four fifths
+// of their size, side by side over the dial's middle with the hub between them, clockwise on the
+// right as the hand goes from 12.
+constexpr QRect kImgScanAnti{80, 143, 78, 70};
+constexpr QRect kImgScanOrario{182, 143, 78, 70};
 }  // namespace place
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -183,6 +189,7 @@ void Form1::createControls(const DesignFonts& fonts) {
     c.Picture1 = new DialWidget(carry_, this);
     c.Picture1->setObjectName(QStringLiteral("Picture1"));
     c.Picture1->move(place::kPicture1);
+    createScanDirections();
     createInstructionFrame(fonts);
     c.Command2 = makeButton("Command2", place::kCommand2, QColor(colour::kAggiornaFace),
                             fonts.mediumBold, this);
@@ -241,12 +248,20 @@ void Form1::createInstructionFrame(const DesignFonts& fonts) {
                             fonts.largeBold, c.Frame1);
 }
 
+// Over the dial, hidden until a switch's scan offers the directions.
+void Form1::createScanDirections() {
+    Form1Controls& c = controls_;
+    c.imgScanAnti = makePicture("imgScanAnti", Artwork::Antiorario, place::kImgScanAnti, this);
+    c.imgScanOrario = makePicture("imgScanOrario", Artwork::Orario, place::kImgScanOrario, this);
+}
+
 // What follows the game: the input turns the player's events into its operations, and the rest
 // show and tell what each came to (react()).
 void Form1::createFollowers() {
     const Form1Controls& c = controls_;
     input_ = new Form1Input(*this);
     announcer_ = new Announcer(game_, *c.Picture1, this);
+    switches_ = new SwitchInput(*this);
     focusRound_ =
         new FocusRound(*this, *c.Picture1, {c.Command1, c.Command2, c.Command3, c.lblSito}, game_);
     names_ = new AccessibleNames(c, game_, this);
@@ -262,6 +277,8 @@ void Form1::showTexts() {
     setCaption(c.Label4, translated("Form1", "° in "), place::kLabel4, Anchor::Left);
     c.imgOrario->setWords(translated("Form1", "SENSO\nORARIO").split(u'\n'));
     c.imgAnti->setWords(translated("Form1", "SENSO\nANTIORARIO").split(u'\n'));
+    c.imgScanOrario->setWords(c.imgOrario->words());
+    c.imgScanAnti->setWords(c.imgAnti->words());
     c.Command1->setText(translated("Form1", "GIOCA"));
     setCaption(c.Label3, translated("Form1", "TENTATIVI"), place::kLabel3, Anchor::Centre);
     setCaption(c.Label2, translated("Form1", "PUNTEGGIO"), place::kLabel2, Anchor::Centre);
@@ -304,7 +321,9 @@ void Form1::sizeAndPlace() {
 // leaves the round of Tab before it shows the change; the window shows the model and the counters
 // are named for it; then the announcer tells what the play came to (the dial's description, the
 // sound, the voice), once the player can see it; and only then does a new question give the dial
-// the keys, so that a screen reader reads it out with the question as its description.
+// the keys, so that a screen reader reads it out with the question as its description. Last, a
+// switch's scan follows the play: what it highlights and says comes after the question, which it
+// waits for.
 void Form1::react(Outcome outcome) {
     input_->follow();
     focusRound_->offerDial();
@@ -312,6 +331,7 @@ void Form1::react(Outcome outcome) {
     names_->nameCounters();
     announcer_->tell(outcome);
     focusRound_->follow(outcome);
+    switches_->follow(outcome);
 }
 
 void Form1::showModel() {
@@ -343,8 +363,11 @@ void Form1::placeCounters() {
     fitToText(controls_.lblPunti, place::kLblPunti, Anchor::Centre);
 }
 
+// A switch's press first: the left one on a sun that can be picked up it leaves to the mouse.
 void Form1::mousePressEvent(QMouseEvent* event) {
-    input_->press(*event);
+    if (!switches_->press(*event)) {
+        input_->press(*event);
+    }
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

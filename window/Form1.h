@@ -21,6 +21,7 @@ class Announcer;
 class FirstFrame;
 class FocusRound;
 class Form1Input;
+class SwitchInput;
 struct DesignFonts;
 
 // The game's one window: the dial on the left, the instruction frame, the scoreboard and the
@@ -31,8 +32,9 @@ struct DesignFonts;
 // Everything that changes the game is one operation played through play(), which then runs the
 // one reaction to it (react(), in an order written there). What the player does to the window is
 // turned into those operations by the input (Form1Input), which the window's own events are handed
-// to; what the player is told is the announcer's (Announcer), and what a screen reader calls each
-// control the accessible names' (AccessibleNames).
+// to, and by the switches of a child who plays with one or two (SwitchInput); what the player is
+// told is the announcer's (Announcer), and what a screen reader calls each control the accessible
+// names' (AccessibleNames).
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -54,7 +56,10 @@ public:
     const Form1Controls& controls() const { return controls_; }
     Form1Input& input() { return *input_; }
     const Form1Input& input() const { return *input_; }
+    SwitchInput& switches() { return *switches_; }
+    const SwitchInput& switches() const { return *switches_; }
     Announcer& announcer() { return *announcer_; }
+    const Announcer& announcer() const { return *announcer_; }
     FocusRound& focusRound() { return *focusRound_; }
     // What waits for the window's first frame on the screen.
     FirstFrame& firstFrame() { return *firstFrame_; }
@@ -92,6 +97,7 @@ private:
     void createScoreboard(const DesignFonts& fonts);
     void createLinkAndHelp(const DesignFonts& fonts);
     void createInstructionFrame(const DesignFonts& fonts);
+    void createScanDirections();
     void createFollowers();
     void showTexts();
     void loadGame(const QString& webAddress);
@@ -126,6 +132,7 @@ private:
     std::string helpShown_;
     FirstFrame* firstFrame_ = nullptr;
     Form1Input* input_ = nullptr;
+    SwitchInput* switches_ = nullptr;
     Announcer* announcer_ = nullptr;
     FocusRound* focusRound_ = nullptr;
     AccessibleNames* names_ = nullptr;

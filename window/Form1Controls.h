@@ -35,6 +35,11 @@ class PictureWidget;
 // | lblSito   | the web link                                                            |
 // | lblHelp   | the help text across the bottom                                         |
 //
+// and, not the design's, shown only while a switch's scan offers the directions of the turn:
+//
+// | imgScanOrario | clockwise, over the dial's right half                               |
+// | imgScanAnti   | anticlockwise, over the dial's left half                            |
+//
 // Each is also the control's object name. The window owns them; this only points at them.
 struct Form1Controls {
     DialWidget* Picture1 = nullptr;
@@ -54,6 +59,8 @@ struct Form1Controls {
     QPushButton* Command3 = nullptr;
     LinkWidget* lblSito = nullptr;
     QLabel* lblHelp = nullptr;
+    PictureWidget* imgScanOrario = nullptr;
+    PictureWidget* imgScanAnti = nullptr;
 };
 
 }  // namespace quartigiro

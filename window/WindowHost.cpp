@@ -9,6 +9,7 @@
 #include "KioskWindow.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
+#include "SwitchInput.h"
 #include "Translation.h"
 #include "WebAddress.h"
 
@@ -26,8 +27,14 @@ WindowHost::WindowHost(RandomSource& random, Settings& settings, const QString& 
     for (const Choice choice : kChoices) {
         follow(choice, settings.isOn(choice));
     }
+    followSwitches(settings.switchMode());
+    form_.switches().setInterval(settings.scanInterval());
     QObject::connect(&settings, &Settings::changed, &form_,
                      [this](Choice choice, bool on) { follow(choice, on); });
+    QObject::connect(&settings, &Settings::switchModeChanged, &form_,
+                     [this](SwitchMode mode) { followSwitches(mode); });
+    QObject::connect(&settings, &Settings::scanIntervalChanged, &form_,
+                     [this](ScanInterval interval) { form_.switches().setInterval(interval); });
     QObject::connect(&settings, &Settings::languageChanged, &form_,
                      [this](const QString& code) { followLanguage(code); });
     if (menu_) {
@@ -55,6 +62,14 @@ bool WindowHost::end() {
 void WindowHost::followLanguage(const QString& code) {
     if (code != Translation::code()) {
         Translation::use(code);
+    }
+}
+
+// With switches the right button is switch 2, and the menu opens from the keyboard alone.
+void WindowHost::followSwitches(SwitchMode mode) {
+    form_.switches().setMode(mode);
+    if (menu_) {
+        menu_->setRightClickOpens(mode == SwitchMode::Off);
     }
 }
 

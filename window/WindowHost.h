@@ -8,6 +8,7 @@
 
 #include "Choice.h"
 #include "Form1.h"
+#include "SwitchAccess.h"
 
 namespace quartigiro {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     void follow(Choice choice, bool on);
+    void followSwitches(SwitchMode mode);
     void followLanguage(const QString& code);
 
     Settings& settings_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -143,6 +144,53 @@ INSTANTIATE_TEST_SUITE_P(
             "--help in a language", {S("--lang"), S("de"), S("--help")}, Answer::Help, "de"},
         LanguageCase{"--lang without its code", {S("--lang")}, Answer::Mistake, ""}));
 
+struct SwitchCase {
+    const char* what;
+    QStringList arguments;  // after the program's name
+    Answer answer;
+    std::optional<SwitchMode> mode;
+    friend std::ostream& operator<<(std::ostream& out, const SwitchCase& c) {
+        return out << c.what;
+    }
+};
+
+class ReadingTheSwitchMode : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(ReadingTheSwitchMode, GivesTheModeForThisRunOrAMistake) {
+    const SwitchCase& c = GetParam();
+    const CommandLine read =
+        CommandLine::read(QStringList{QStringLiteral("quartigiro")} + c.arguments);
+    EXPECT_EQ(read.answer, c.answer) << read.text().toStdString();
+    EXPECT_EQ(read.switchMode, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingTheSwitchMode,
+    ::testing::Values(
+        SwitchCase{"none asked: the mode as saved", {}, Answer::Play, std::nullopt},
+        SwitchCase{"one switch", {S("--switch"), S("one")}, Answer::Play, SwitchMode::One},
+        SwitchCase{"two switches, after =, in capitals",
+                   {S("--switch=TWO")},
+                   Answer::Play,
+                   SwitchMode::Two},
+        SwitchCase{"off over a school's switches",
+                   {S("--switch"), S("off")},
+                   Answer::Play,
+                   SwitchMode::Off},
+        SwitchCase{"a word that names no mode",
+                   {S("--switch"), S("three")},
+                   Answer::Mistake,
+                   std::nullopt},
+        SwitchCase{"--switch without its word", {S("--switch")}, Answer::Mistake, std::nullopt}));
+
+TEST(CommandLineTest, AnUnknownSwitchModeIsNamedWithTheModesThereAre) {
+    const QString said = CommandLine::read({QStringLiteral("quartigiro"),
+                                            QStringLiteral("--switch"), QStringLiteral("uno")})
+                             .text();
+    EXPECT_TRUE(said.contains(QStringLiteral("'uno'"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("one, two o off"))) << said.toStdString();
+}
+
 TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
     const QString help =
         CommandLine::read({QStringLiteral("/usr/games/quartigiro"), QStringLiteral("--help")})
@@ -150,8 +198,8 @@ TEST(CommandLineTest, HelpNamesTheProgramAndEveryOption) {
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quartigiro [options]")))
         << help.toStdString();
     for (const char* option :
-         {"--kiosk", "--mute", "--voice", "--two-clicks", "--help", "--version", "--lang <codice>",
-          "--platform <nome>", "--display <schermo>"}) {
+         {"--kiosk", "--mute", "--voice", "--two-clicks", "--switch <one|two|off>", "--help",
+          "--version", "--lang <codice>", "--platform <nome>", "--display <schermo>"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     }
 }

@@ -110,6 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SchoolFile{"il sole portato con due clic · two-click carry",
                                  Choice::TwoClicks, true}));
 
+TEST_F(SchoolSetUpTest, TheSwitchUsersFileInTheReadmeIsObeyedAndAUsersOwnModeOverridesIt) {
+    const auto files = schoolFilesInReadme();
+    const auto file =
+        files.find(QString::fromUtf8("un bambino che gioca con un sensore · a child who plays with "
+                                     "one switch"));
+    ASSERT_NE(file, files.end()) << "the README has no file for a switch user";
+    write("school", file->second);
+    ::testing::internal::CaptureStderr();
+    const Settings school;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the file is read without a word";
+    EXPECT_EQ(school.switchMode(), SwitchMode::One);
+    EXPECT_EQ(school.scanInterval(), std::chrono::seconds(3));
+    for (const Choice choice : kChoices) {
+        EXPECT_EQ(school.isOn(choice), defaultOf(choice)) << keyOf(choice);
+    }
+
+    write("home", "[General]\nswitch=off\n");
+    const Settings user;
+    EXPECT_EQ(user.switchMode(), SwitchMode::Off) << "the user's own key wins";
+    EXPECT_EQ(user.scanInterval(), std::chrono::seconds(3)) << "and the school's other still holds";
+}
+
 TEST_F(SchoolSetUpTest, TheFirstSystemWideFolderWinsAndTheOthersStillCount) {
     write("school", "[General]\nkiosk=true\n");
     write("district", "[General]\nkiosk=false\nsounds=false\n");

@@ -79,6 +79,7 @@ Outcome Carry::step(int direction, Way way) {
         const int start = game_.stato().partenza;
         carried_ = Carried{way, start, {}, start};
     }
+    carried_->way = way;
     carried_->numeral = ((carried_->numeral + direction) % kPositions + kPositions) % kPositions;
     game_.dragOverDial(game_.elementi().Label1[carried_->numeral].place());
     return Outcome::Nothing;

@@ -18,10 +18,12 @@ namespace quartigiro {
 // asks this object.
 //
 // A sun is picked up from its start, where the question put it, and only while it shows and can
-// be dragged; one sun is carried at a time, in one way. Carried by a pointer, it is over a surface
-// of the window, and each surface stands for one operation of the game, handed the pointer in the
-// surface's own units: the bare dial in dial pixels, a numeral target in twips from its corner,
-// the window background in window pixels; over a sun, a corner picture, a panel or a button
+// be dragged; one sun is carried at a time, in one way. Two ways that step it (the keys and a
+// switch's scan) may take a stepped sun over from each other, where it is; a pointer never
+// takes over a stepped sun, nor a step one the pointer carries. Carried by a pointer, it is over a
+// surface of the window, and each surface stands for one operation of the game, handed the pointer
+// in the surface's own units: the bare dial in dial pixels, a numeral target in twips from its
+// corner, the window background in window pixels; over a sun, a corner picture, a panel or a button
 // nothing changes. Stepped from numeral to numeral, it is over a numeral, and each step acts as
 // the pointer would over the bare dial at that numeral's hand-end marker.
 //
@@ -42,6 +44,9 @@ public:
         TwoClicks,
         // Stepped from numeral to numeral by the arrow keys, dropped with a key.
         Keys,
+        // Stepped from numeral to numeral by a switch's scan, one numeral a step, and dropped by
+        // a press of the switch (Scan).
+        Scan,
     };
 
     // The game must outlive the carry.
@@ -66,8 +71,9 @@ public:
     // clicks, the end of the click that picked the sun up, which from now on follows the pointer.
     Outcome release(Surface surface, WindowPoint p);
 
-    // One numeral clockwise (+1) or anticlockwise (-1), carried `way`. The first step picks up the
-    // start sun.
+    // One numeral clockwise (+1) or anticlockwise (-1), carried `way` (Keys or Scan). The first
+    // step picks up the start sun; a step of the other stepping way takes the sun over where it
+    // is.
     Outcome step(int direction, Way way = Way::Keys);
     // Drops a stepped sun on the numeral it is over.
     Outcome drop();
@@ -76,6 +82,10 @@ public:
     // operation of the game as a drop on the bare dial, the sad face included, without a last
     // DragOver. PutBack, or Nothing where no sun was carried.
     Outcome putBack();
+
+    // Whether a question is open whose sun is on its start and can be picked up: the question is
+    // still to be answered.
+    bool startSunCanBePickedUp() const;
 
     bool isCarrying() const { return carried_.has_value(); }
     std::optional<Way> way() const;
@@ -99,8 +109,7 @@ private:
         bool following = false;
     };
 
-    static bool byPointer(Way way) { return way != Way::Keys; }
-    bool startSunCanBePickedUp() const;
+    static bool byPointer(Way way) { return way == Way::Held || way == Way::TwoClicks; }
     void dragOver(Surface surface, WindowPoint p);
     Outcome dropOn(Surface surface, WindowPoint p);
 

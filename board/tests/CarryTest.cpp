@@ -239,8 +239,10 @@ TEST_P(PointerTest, OneSunIsCarriedOneWayAtATime) {
     carry.moveTo(kBareDial, window(200, 120));
     const ElementModel before = game.elementi();
     EXPECT_EQ(carry.step(+1), Outcome::Nothing);
+    EXPECT_EQ(carry.step(+1, Way::Scan), Outcome::Nothing);
     EXPECT_EQ(carry.drop(), Outcome::Nothing);
-    EXPECT_EQ(carry.way(), GetParam()) << "the keys do not take over a sun the pointer carries";
+    EXPECT_EQ(carry.way(), GetParam())
+        << "neither the keys nor a scan take over a sun the pointer carries";
     EXPECT_EQ(game.elementi(), before);
 }
 
@@ -313,6 +315,19 @@ TEST_F(SteppedTest, PutBackIsTheOneWayBackForAStepAsForAPointer) {
     EXPECT_EQ(carry.putBack(), Outcome::Nothing);
     EXPECT_EQ(carry.drop(), Outcome::Nothing);
     EXPECT_EQ(game.stato().punti, 0);
+}
+
+TEST_F(SteppedTest, TheKeysAndAScanTakeASteppedSunOverFromEachOtherWhereItIs) {
+    carry.step(-1, Way::Scan);
+    EXPECT_EQ(carry.way(), Way::Scan);
+    EXPECT_EQ(carry.steppedTo(), 0);
+    carry.step(-1, Way::Keys);
+    EXPECT_EQ(carry.way(), Way::Keys) << "an arrow in the middle of a scan";
+    EXPECT_EQ(carry.steppedTo(), 11);
+    carry.step(-1, Way::Scan);
+    EXPECT_EQ(carry.way(), Way::Scan);
+    EXPECT_EQ(carry.drop(), Outcome::Right) << "10, whichever way took it there";
+    EXPECT_FALSE(carry.isCarrying());
 }
 
 TEST_F(SteppedTest, APointerPressDoesNotTakeOverASteppedSun) {

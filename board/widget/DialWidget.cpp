@@ -107,6 +107,15 @@ void DialWidget::refresh() {
     tellValue();
 }
 
+void DialWidget::setRing(std::optional<DialRect> around, ScanRing::Shape shape) {
+    std::optional<QRectF> inWidget;
+    if (around) {
+        inWidget = QRectF(around->left + dial::kFrame, around->top + dial::kFrame, around->width,
+                          around->height);
+    }
+    ring_.place(*this, inWidget, shape);
+}
+
 QString DialWidget::description() const {
     return lastSentence_.isEmpty() ? keysDescription_ : lastSentence_;
 }
@@ -218,6 +227,9 @@ void DialWidget::paintEvent(QPaintEvent* event) {
     if (showsFocusMark(*this)) {
         paintFocusMark(painter);
     }
+    // Over everything on the dial, within its client area.
+    painter.translate(-dial::kFrame, -dial::kFrame);
+    ring_.draw(painter);
 }
 
 // A dotted rectangle one dot inside the dial's client area, like the buttons' mark but with dots

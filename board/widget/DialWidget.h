@@ -9,6 +9,7 @@
 
 #include "Carry.h"
 #include "DialGeometry.h"
+#include "ScanRing.h"
 
 namespace quartigiro {
 
@@ -34,6 +35,10 @@ public:
     // The position the sun is on (Carry::sunPosition()): the numeral a screen reader reads as the
     // dial's value.
     std::optional<int> sunPosition() const { return carry_.sunPosition(); }
+
+    // The highlight of a switch's scan around `around`, a rectangle of the dial's client area (a
+    // sun, a picture over the dial), or none.
+    void setRing(std::optional<DialRect> around, ScanRing::Shape shape);
 
     // What a screen reader reads as the dial's description: the last sentence said about the
     // dial, or, before any and after a new game (an empty sentence), how to play it with the
@@ -65,6 +70,7 @@ private:
     std::optional<int> valueShown_;
     QString keysDescription_;
     QString lastSentence_;
+    ScanRing ring_;
     qreal picturesRatio_ = 0;
     QPixmap dial_;
     QPixmap sun_;

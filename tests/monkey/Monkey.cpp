@@ -19,10 +19,12 @@
 #include "Artwork.h"
 #include "DialGeometry.h"
 #include "Draw.h"
+#include "FakeScanTime.h"
 #include "Form1.h"
 #include "Form1Input.h"
 #include "LinkWidget.h"
 #include "Settings.h"
+#include "SwitchInput.h"
 
 namespace quartigiro::monkey {
 
@@ -42,7 +44,8 @@ Monkey::Monkey(Form1& form, const Settings& settings, SeededRandom& draws, std::
       settings_(settings),
       draws_(draws),
       rng_(static_cast<std::mt19937::result_type>(seed)),
-      twoClicksDraws_(static_cast<std::mt19937::result_type>(seed ^ 0x2c11c5U)) {
+      twoClicksDraws_(static_cast<std::mt19937::result_type>(seed ^ 0x2c11c5U)),
+      switchDraws_(static_cast<std::mt19937::result_type>(seed ^ 0x5a17c4U)) {
     window_ = form_.windowHandle();
     dial_ = control<QWidget>("Picture1");
     gioca_ = control<QPushButton>("Command1");
@@ -54,6 +57,9 @@ Monkey::Monkey(Form1& form, const Settings& settings, SeededRandom& draws, std::
     pictures_ = {control<QWidget>("imgHappy"), control<QWidget>("imgNo"),
                  control<QWidget>("imgOrario"), control<QWidget>("imgAnti")};
     QObject::connect(esci_, &QPushButton::clicked, &listener_, [this] { ++quitRequests_; });
+    auto time = std::make_unique<testing::FakeScanTime>();
+    time_ = time.get();
+    form_.switches().useTime(std::move(time));
     const qreal ratio = form_.devicePixelRatioF();
     sunPointer_ = artworkPixmap(Artwork::Sun, {32, 32}, ratio).toImage();
     cloudPointer_ = artworkPixmap(Artwork::Cloud, {32, 32}, ratio).toImage();
@@ -146,6 +152,12 @@ void Monkey::checkInvariants() {
     EXPECT_EQ(settings_.isOn(Choice::Voice), voiceOn_) << "Voce, against the menu's picks";
     EXPECT_EQ(settings_.isOn(Choice::TwoClicks), twoClicksOn_)
         << "Porta il sole con due clic, against the menu's picks";
+    EXPECT_EQ(settings_.switchMode(), switchMode_) << "Sensori, against the menu's picks";
+    // An idle game wakes nobody: the scan's time runs only while it moves.
+    if (const std::optional<Scan::Highlight> h = highlight();
+        !h || h->item == Scan::Item::Gioca || h->item == Scan::Item::Sun) {
+        EXPECT_FALSE(time_->waiting()) << "the scan's time runs while it rests";
+    }
     EXPECT_EQ(draws_.draws, drawsExpected_) << "draws outside GIOCA";
     EXPECT_EQ(draws_.reseeds, drawsExpected_) << "a draw without a reseed before it";
     EXPECT_EQ(quitRequests_, quitRequestsExpected_) << "ESCI clicks";
@@ -447,6 +459,9 @@ void Monkey::answerMenu(const Board& before) {
     if (places_.chance(0.5)) {
         action_ += " (the menu closed with Escape)";
         QTest::keyClick(&menu_, Qt::Key_Escape);
+    } else if (std::bernoulli_distribution(0.2)(switchDraws_)) {
+        pickSwitchMode(kSwitchModes[std::uniform_int_distribution<std::size_t>(
+            0, kSwitchModes.size() - 1)(switchDraws_)]);
     } else {
         const Choice sounds = places_.chance(0.5) ? Choice::Sounds : Choice::Voice;
         pick(std::bernoulli_distribution(1.0 / 3)(twoClicksDraws_) ? Choice::TwoClicks : sounds);
@@ -482,6 +497,43 @@ void Monkey::pick(Choice choice) {
     counts_.twoClickSwitches += choice == Choice::TwoClicks ? 1 : 0;
 }
 
+// Picks `mode` in the open menu's Sensori, by its words. The menu never opens while a sun is
+// carried, so the scan that a new mode starts afresh finds none in hand.
+void Monkey::pickSwitchMode(SwitchMode mode) {
+    static constexpr const char* kCaptions[] = {
+        "Nessun sensore", "Un sensore: la scelta evidenziata avanza da sola",
+        "Due sensori: il primo fa avanzare, il secondo sceglie"};
+    const QString caption = QString::fromUtf8(kCaptions[static_cast<int>(mode)]);
+    action_ += " (Sensori: " + caption.toStdString() + " picked)";
+    for (int i = 0; i <= menu_.actions().size() &&
+                    (menu_.activeAction() == nullptr || menu_.activeAction()->text() != "Sensori");
+         ++i) {
+        QTest::keyClick(&menu_, Qt::Key_Down);
+    }
+    ASSERT_NE(menu_.activeAction(), nullptr);
+    ASSERT_EQ(menu_.activeAction()->text(), QStringLiteral("Sensori"));
+    QMenu* modes = menu_.activeAction()->menu();
+    QTest::keyClick(&menu_, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([modes] { return modes->isVisible(); }));
+    for (int i = 0; i <= modes->actions().size() &&
+                    (modes->activeAction() == nullptr || modes->activeAction()->text() != caption);
+         ++i) {
+        QTest::keyClick(modes, Qt::Key_Down);
+    }
+    ASSERT_NE(modes->activeAction(), nullptr);
+    ASSERT_EQ(modes->activeAction()->text(), caption);
+    QTest::keyClick(modes, Qt::Key_Return);
+    // The popups' closing reaches the window (its activation among it) before the next action.
+    QCoreApplication::processEvents();
+    // A new mode is a new scan, which knows of no press before it; the same mode goes on.
+    if (mode != switchMode_) {
+        lastSwitchPress_.reset();
+    }
+    switchMode_ = mode;
+    ++counts_.menuPicks;
+    ++counts_.switchModePicks;
+}
+
 void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, int clicks) {
     if (button == esci_) {
         quitRequestsExpected_ += clicks;
@@ -491,6 +543,7 @@ void Monkey::expectClickOutcome(const QPushButton* button, const Board& before, 
     }
     // A new question or a new game lets go of a carried sun, however it was carried.
     carried_.reset();
+    scanCarries_ = false;
     following_.reset();
     if (button == aggiorna_) {
         counts_.aggiornaClicks += clicks;
@@ -573,7 +626,10 @@ void Monkey::keys() {
         Qt::Key_Space, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backtab};
     action_ = "keys";
     const int count = places_.uniform(1, 8);
-    for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+    // A switch mode picked from the menu on the way ends the burst: Space and Enter are the
+    // switches' from then on.
+    for (int i = 0; i < count && !::testing::Test::HasFailure() && switchMode_ == SwitchMode::Off;
+         ++i) {
         if (places_.chance(0.15)) {
             const QPoint p = places_.anywhereInWindow();
             const Interruption interruption = places_.anyInterruption();
@@ -760,6 +816,11 @@ void Monkey::step() {
     }
     --phaseLeft_;
     action_.clear();
+    if (switchMode_ != SwitchMode::Off) {
+        switching();
+        checkInvariants();
+        return;
+    }
     switch (mood_) {
         case Mood::Playful:
             playful();
@@ -1044,6 +1105,213 @@ void Monkey::stubborn() {
     }
     // Any numeral but the answer.
     sunDrag(numeralAfter(question_.answer(), places_.uniform(1, kPositions - 1)), 0.3, "stubborn");
+}
+
+// --- with switches ----------------------------------------------------------------------------
+
+std::optional<Scan::Highlight> Monkey::highlight() const {
+    return form_.switches().highlight();
+}
+
+// A switch player's hand: mostly the switches and the scan's time, the other ways now and then.
+// A mouse press on a control would take the keys from the dial and put a sun the scan or the keys
+// carry back (which the carry guard's own tests judge): the mouse acts only with no sun stepped.
+void Monkey::switching() {
+    const int roll = places_.uniform(0, 99);
+    const bool stepped = carried_.has_value();
+    if (roll < 28) {
+        switchKey(Qt::Key_Space);
+    } else if (roll < 45) {
+        switchKey(places_.chance(0.5) ? Qt::Key_Return : Qt::Key_Enter);
+    } else if (roll < 54) {
+        switchClick(Qt::LeftButton);
+    } else if (roll < 62) {
+        switchClick(Qt::RightButton);
+    } else if (roll < 84) {
+        timePasses();
+    } else if (roll < 90) {
+        static constexpr Qt::Key kOthers[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Escape,
+                                              Qt::Key_Tab};
+        const Qt::Key k = kOthers[places_.uniform(0, static_cast<int>(std::size(kOthers)) - 1)];
+        action_ = "switching: " + keyName(k);
+        key(k);
+        // The arrows take a sun the scan carries over; Escape and Tab put it back.
+        scanCarries_ = false;
+    } else if (roll < 95 && !stepped) {
+        const QPushButton* button = places_.chance(0.8) ? gioca_ : aggiorna_;
+        if (const auto p = places_.on(button)) {
+            action_ = "switching: click " + button->objectName().toStdString();
+            clickAt(*p);
+        }
+    } else if (roll < 97 && !stepped && !twoClicksOn_) {
+        sunDrag(places_.chance(0.5) ? question_.answer() : places_.uniform(0, kPositions - 1), 0.3,
+                "switching");
+    } else if (!stepped) {
+        action_ = "switching: the Menu key";
+        const Board before = board();
+        QTest::keyClick(window_, Qt::Key_Menu);
+        answerMenu(before);
+    } else {
+        timePasses();
+    }
+}
+
+bool Monkey::pressesTooSoon() {
+    if (lastSwitchPress_ && places_.chance(0.1)) {
+        return time_->now() - *lastSwitchPress_ < SwitchInput::kQuiet;
+    }
+    // The quiet passes, and with it whatever step of the scan falls due meanwhile.
+    while (lastSwitchPress_ && time_->now() - *lastSwitchPress_ < SwitchInput::kQuiet) {
+        const std::chrono::milliseconds quiet =
+            SwitchInput::kQuiet - (time_->now() - *lastSwitchPress_);
+        if (time_->left() && *time_->left() <= quiet) {
+            timePasses();
+        } else {
+            time_->pass(quiet);
+        }
+    }
+    return false;
+}
+
+void Monkey::switchKey(Qt::Key k) {
+    const bool tooSoon = pressesTooSoon();
+    action_ = "switching: " + keyName(k) + (tooSoon ? " (too soon)" : "");
+    const std::optional<Scan::Highlight> was = highlight();
+    const Board before = board();
+    QTest::keyClick(window_, k);
+    lastSwitchPress_ = time_->now();
+    judgeSwitch(k != Qt::Key_Space, was, before, tooSoon);
+}
+
+// A click where the window, not a control, takes it: off the buttons, the link and the sun that
+// can be picked up for the left button; anywhere but the link for the right one.
+void Monkey::switchClick(Qt::MouseButton button) {
+    QPoint p;
+    for (int tries = 0;; ++tries) {
+        p = places_.anywhereInWindow();
+        const Spot spot = spotAt(p);
+        const Surface aimed = aimedAt(p);
+        const bool onSun = aimed.kind == Kind::Sun && draggableSun() == aimed.index;
+        const bool acts =
+            spot.place == Spot::Place::Link || spot.place == Spot::Place::Outside ||
+            (button == Qt::LeftButton && (spot.place == Spot::Place::Button || onSun));
+        if (!acts) {
+            break;
+        }
+        if (tries == 50) {
+            timePasses();
+            return;
+        }
+    }
+    hover(p);
+    const bool tooSoon = pressesTooSoon();
+    action_ = std::string("switching: ") + (button == Qt::LeftButton ? "left" : "right") +
+              " click at " + describe(p) + (tooSoon ? " (too soon)" : "");
+    const std::optional<Scan::Highlight> was = highlight();
+    const Board before = board();
+    QTest::mouseClick(window_, button, {}, p);
+    lastSwitchPress_ = time_->now();
+    judgeSwitch(button == Qt::RightButton, was, before, tooSoon);
+    EXPECT_FALSE(menu_.isVisible()) << "the right button opened the menu with switches";
+    linkHighlighted_.reset();
+}
+
+void Monkey::judgeSwitch(bool two, const std::optional<Scan::Highlight>& was, const Board& before,
+                         bool tooSoon) {
+    using Item = Scan::Item;
+    ++counts_.switchPresses;
+    if (tooSoon) {
+        ++counts_.switchPressesTooSoon;
+        expectUnchanged(before, board(), "a switch pressed within the quiet after the one before");
+        EXPECT_EQ(highlight(), was) << "a switch pressed too soon moved the highlight";
+        return;
+    }
+    if (carried_ && !scanCarries_) {
+        // The arrows carry it: a switch drops it, as Enter on the dial does.
+        const int numeral = *carried_;
+        carried_.reset();
+        ++counts_.switchDrops;
+        expectDropOutcome({Kind::NumeralTarget, numeral}, before);
+        return;
+    }
+    if (!was) {
+        expectUnchanged(before, board(), "a switch while the sun is carried another way");
+        return;
+    }
+    const bool chooses = switchMode_ == SwitchMode::One || two;
+    switch (was->item) {
+        case Item::Gioca:
+            expectClickOutcome(gioca_, before);
+            EXPECT_EQ(highlight(), Scan::Highlight{Item::Clockwise}) << "a question's directions";
+            break;
+        case Item::Sun:
+            expectUnchanged(before, board(), "a switch on the sun at rest");
+            EXPECT_EQ(highlight(), Scan::Highlight{Item::Clockwise}) << "the directions again";
+            break;
+        case Item::Clockwise:
+        case Item::Anticlockwise:
+            if (chooses) {
+                scanWay_ = was->item == Item::Clockwise ? 1 : -1;
+                carried_ = numeralAfter(question_.start, scanWay_);
+                scanCarries_ = true;
+                expectCarriedTo(*carried_, question_, before, board());
+            } else {
+                expectUnchanged(before, board(), "switch 1 on a direction");
+                EXPECT_EQ(highlight(),
+                          Scan::Highlight{was->item == Item::Clockwise ? Item::Anticlockwise
+                                                                       : Item::Clockwise})
+                    << "the other direction";
+            }
+            break;
+        case Item::Numeral:
+            EXPECT_EQ(carried_, was->numeral) << "the scan's sun, against the monkey's tally";
+            if (chooses) {
+                carried_.reset();
+                scanCarries_ = false;
+                ++counts_.switchDrops;
+                expectDropOutcome({Kind::NumeralTarget, was->numeral}, before);
+            } else {
+                carried_ = numeralAfter(was->numeral, scanWay_);
+                expectCarriedTo(*carried_, question_, before, board());
+            }
+            break;
+    }
+    if (carried_) {
+        EXPECT_EQ(highlight(), (Scan::Highlight{Item::Numeral, *carried_}));
+    }
+}
+
+void Monkey::timePasses() {
+    using Item = Scan::Item;
+    const std::optional<Scan::Highlight> was = highlight();
+    const Board before = board();
+    if (!time_->left()) {
+        const std::chrono::milliseconds span(places_.uniform(1, 5000));
+        action_ = "switching: " + std::to_string(span.count()) + " ms pass, the scan resting";
+        time_->pass(span);
+        expectUnchanged(before, board(), "time passing while the scan rests");
+        EXPECT_EQ(highlight(), was) << "the scan moved while it rested";
+        return;
+    }
+    action_ = "switching: the scan's next step";
+    time_->pass(*time_->left());
+    const std::optional<Scan::Highlight> now = highlight();
+    const bool rests = !now || now->item == Item::Gioca || now->item == Item::Sun;
+    ++(rests ? counts_.scanRests : counts_.scanSteps);
+    if (was && was->item == Item::Numeral) {
+        if (rests) {
+            // Round twice with no press: back on its start, as Escape puts it.
+            carried_.reset();
+            scanCarries_ = false;
+            expectDropOutcome({Kind::Picture1}, before);
+        } else {
+            carried_ = numeralAfter(was->numeral, scanWay_);
+            expectCarriedTo(*carried_, question_, before, board());
+            EXPECT_EQ(now, (Scan::Highlight{Item::Numeral, *carried_}));
+        }
+        return;
+    }
+    expectUnchanged(before, board(), "the scan moving over the directions");
 }
 
 }  // namespace quartigiro::monkey

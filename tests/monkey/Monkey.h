@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -16,7 +17,9 @@
 #include "Gestures.h"
 #include "Promises.h"
 #include "RunReport.h"
+#include "Scan.h"
 #include "SeededRandom.h"
+#include "SwitchAccess.h"
 
 class QLabel;
 class QMenu;
@@ -27,6 +30,9 @@ namespace quartigiro {
 class Form1;
 class LinkWidget;
 class Settings;
+namespace testing {
+class FakeScanTime;
+}  // namespace testing
 }  // namespace quartigiro
 
 namespace quartigiro::monkey {
@@ -46,6 +52,13 @@ namespace quartigiro::monkey {
 // a finger, stepped with the keys, and, while "Porta il sole con due clic" is on, with two clicks
 // or two taps, the sun following the pointer with nothing held in between, now and then into the
 // monkey's next actions, where whatever the left button or a finger does first puts it down.
+//
+// Now and then it picks a switch mode from the menu's Sensori and plays as a switch player for a
+// while: Space and Enter, left clicks off the controls and right clicks, some too soon after the
+// one before, the scan's own time passing (a time of the monkey's, so that a run replays), and
+// beside them the arrows, Escape, Tab, GIOCA, AGGIORNA and a drag of the sun, until the menu turns
+// the switches off again. What a switch does it judges by what the window says is highlighted
+// before it, as it judges a drop by what lies under it.
 class Monkey {
 public:
     // `form` carries the grown-ups' menu, which keeps its choices in `settings`, at their
@@ -116,11 +129,26 @@ private:
     void otherHand();
     void answerMenu(const Board& before);
     void pick(Choice choice);
+    void pickSwitchMode(SwitchMode mode);
     void doubleClick(QPoint p);
     void doubleClickPuttingDown(const Spot& spot, Surface where, QPoint p, const Board& before);
     void hover(QPoint p);
     void follow(QPoint p);
     void resize();
+
+    // A switch player's action, while a switch mode is on.
+    void switching();
+    void switchKey(Qt::Key k);
+    void switchClick(Qt::MouseButton button);
+    // A switch pressed (switch 2 with Enter or a right click) from the board `before`, with `was`
+    // highlighted; `tooSoon`: within the quiet after the press before.
+    void judgeSwitch(bool two, const std::optional<Scan::Highlight>& was, const Board& before,
+                     bool tooSoon);
+    // The scan's time to its next step, or a while where nothing runs.
+    void timePasses();
+    // Lets the quiet the switches ask for pass since the last press, or, now and then, not.
+    bool pressesTooSoon();
+    std::optional<Scan::Highlight> highlight() const;
 
     // `button` was clicked `clicks` times in a row since the board was `before`.
     void expectClickOutcome(const QPushButton* button, const Board& before, int clicks = 1);
@@ -152,8 +180,10 @@ private:
     std::mt19937 rng_;
     Places places_{form_, rng_};
     // Whether the menu picks "Porta il sole con due clic" is drawn apart, so that a run up to that
-    // pick plays as the same seed played before the monkey carried with two clicks.
+    // pick plays as the same seed played before the monkey carried with two clicks; whether it
+    // picks a switch mode likewise.
     std::mt19937 twoClicksDraws_;
+    std::mt19937 switchDraws_;
     Browser browser_{form_};
     QObject listener_;  // ends the connections to the window with the monkey
 
@@ -190,6 +220,14 @@ private:
     bool soundsOn_ = true;
     bool voiceOn_ = false;
     bool twoClicksOn_ = false;
+    SwitchMode switchMode_ = SwitchMode::Off;
+
+    // The scan's time, the monkey's own; the sun the scan carries (carried_ is its numeral) and
+    // the way it goes; the last switch pressed.
+    testing::FakeScanTime* time_ = nullptr;
+    bool scanCarries_ = false;
+    int scanWay_ = 1;
+    std::optional<std::chrono::milliseconds> lastSwitchPress_;
 
     Mood mood_ = Mood::Playful;
     std::uint64_t phaseLeft_ = 0;

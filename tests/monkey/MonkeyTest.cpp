@@ -163,6 +163,15 @@ TEST_F(MonkeyTest, ALongRandomSessionKeepsTheScoreTheCountersAndTheBoardRight) {
         EXPECT_GT(c.followingInterruptions, 0);
         EXPECT_GT(c.followingPutBacks, 0);
     }
+    // A run as long as the default one also plays a while with switches, several times.
+    if (actions >= kDefaultActions && !HasFailure()) {
+        EXPECT_GT(c.switchModePicks, 0);
+        EXPECT_GT(c.switchPresses, 0);
+        EXPECT_GT(c.switchPressesTooSoon, 0);
+        EXPECT_GT(c.switchDrops, 0);
+        EXPECT_GT(c.scanSteps, 0);
+        EXPECT_GT(c.scanRests, 0);
+    }
 }
 
 }  // namespace

@@ -123,7 +123,10 @@ std::string summary(const Counts& c) {
         << c.twoClickSwitches << " of two clicks); with two clicks or taps " << c.clickPickUps
         << '+' << c.tapPickUps << " picked up, " << c.clickPutDowns << '+' << c.tapPutDowns
         << " put down, " << c.followingMoves << " moves, " << c.followingInterruptions
-        << " interruptions, " << c.followingPutBacks << " put back with Escape; punti "
+        << " interruptions, " << c.followingPutBacks << " put back with Escape; with switches "
+        << c.switchModePicks << " modes picked, " << c.switchPresses << " presses ("
+        << c.switchPressesTooSoon << " too soon, " << c.switchDrops << " drops), " << c.scanSteps
+        << " steps by themselves, " << c.scanRests << " rests by themselves; punti "
         << c.lowestPunti << ".." << c.highestPunti << ", tentativi up to " << c.highestTentativi;
     return out.str();
 }

@@ -63,6 +63,13 @@ struct Counts {
     std::int64_t followingMoves = 0;  // with nothing held, the sun following the pointer
     std::int64_t followingInterruptions = 0;
     std::int64_t followingPutBacks = 0;  // with Escape
+    // With switches.
+    std::int64_t switchModePicks = 0;
+    std::int64_t switchPresses = 0;
+    std::int64_t switchPressesTooSoon = 0;
+    std::int64_t switchDrops = 0;
+    std::int64_t scanSteps = 0;  // the one-switch scan moving by itself
+    std::int64_t scanRests = 0;  // the scan resting by itself after two rounds
     int highestPunti = 0;
     int lowestPunti = 0;
     int highestTentativi = 0;

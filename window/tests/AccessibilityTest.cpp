@@ -15,7 +15,9 @@
 #include <ostream>
 
 #include "Announcer.h"
+#include "FakeScanTime.h"
 #include "Notification.h"
+#include "SwitchInput.h"
 #include "WindowFixture.h"
 
 namespace quartigiro {
@@ -301,6 +303,25 @@ TEST_F(AccessibilityTest, EverySentenceIsSentOutForAVoiceAsItIsSaid) {
                                                 "senso orario."),
                                  QStringLiteral("Il sole è tornato sul 2."),
                                  QStringLiteral("Il sole è tornato sul 2.")}));
+}
+
+// With one switch, each direction the scan reaches is said aside as it is reached; each numeral is
+// the focused dial's new value, which a screen reader reads out by itself, and nothing more.
+TEST_F(AccessibilityTest, AScansDirectionsAreHeardAsideAndItsNumeralsAsTheDialsValue) {
+    auto owned = std::make_unique<testing::FakeScanTime>();
+    testing::FakeScanTime* time = owned.get();
+    form.switches().useTime(std::move(owned));
+    form.switches().setMode(SwitchMode::One);
+    ask(1, 2);
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("Senso orario")});
+    time->pass(std::chrono::seconds(3));
+    EXPECT_EQ(heard(), QStringList{QStringLiteral("Senso antiorario")});
+    time->pass(std::chrono::seconds(1));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(value(), 1) << "anticlockwise from 2";
+    time->pass(std::chrono::seconds(3));
+    EXPECT_EQ(value(), 12);
+    EXPECT_EQ(heard(), QStringList()) << "the numerals are the dial's value alone";
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 
 #include "Announcer.h"
 #include "ClockwiseFromTwo.h"
+#include "FakeScanTime.h"
 #include "Form1Input.h"
 #include "Settings.h"
 #include "SettingsMenu.h"
+#include "SwitchInput.h"
 #include "WindowFixture.h"
 
 namespace quartigiro::testing {
@@ -32,8 +34,13 @@ namespace {
 using namespace clockwise_from_two;
 
 // How the sun is carried: dragged with the mouse, picked up and put down with two clicks, dragged
-// with a finger, picked up and put down with two taps, or carried with the arrow keys.
-enum class Way { Drag, TwoClicks, Finger, TwoTaps, Keys };
+// with a finger, picked up and put down with two taps, carried with the arrow keys, or by a
+// switch's scan, which moves by itself with one switch and is moved by switch 1 with two.
+enum class Way { Drag, TwoClicks, Finger, TwoTaps, Keys, OneSwitch, TwoSwitches };
+
+constexpr bool bySwitch(Way way) {
+    return way == Way::OneSwitch || way == Way::TwoSwitches;
+}
 
 // What a child's other hand does in the middle of a carry.
 enum class Interruption { RightClick, MiddleClick, Wheel, MenuKey, ShiftF10, SecondFinger };
@@ -54,6 +61,10 @@ std::string nameOf(Way way) {
             return "TwoTaps";
         case Way::Keys:
             return "Keys";
+        case Way::OneSwitch:
+            return "OneSwitch";
+        case Way::TwoSwitches:
+            return "TwoSwitches";
     }
     return {};
 }
@@ -105,6 +116,9 @@ protected:
         QObject::connect(
             &form.announcer(), &Announcer::told, &form,
             [this](Outcome what, const QString& sentence) { heard.emplace_back(what, sentence); });
+        auto time = std::make_unique<FakeScanTime>();
+        time_ = time.get();
+        form.switches().useTime(std::move(time));
         ask(1, 2);
     }
 
@@ -145,7 +159,22 @@ protected:
             case Way::Keys:
                 QTest::keyClick(form.windowHandle(), Qt::Key_Right);
                 break;
+            case Way::OneSwitch:
+            case Way::TwoSwitches:
+                form.switches().setMode(way == Way::OneSwitch ? SwitchMode::One : SwitchMode::Two);
+                // The sun offered at rest starts the directions; clockwise is chosen.
+                if (form.switches().highlight()->item == Scan::Item::Sun) {
+                    switchPress(Qt::Key_Space);
+                }
+                switchPress(way == Way::OneSwitch ? Qt::Key_Space : Qt::Key_Return);
+                break;
         }
+    }
+
+    // A switch pressed, later than the quiet after the last press.
+    void switchPress(Qt::Key key) {
+        time_->pass(SwitchInput::kQuiet);
+        QTest::keyClick(form.windowHandle(), key);
     }
 
     // Carries the sun on to the answer, 5, and drops it there.
@@ -153,6 +182,13 @@ protected:
         if (way == Way::Keys) {
             QTest::keyClick(form.windowHandle(), Qt::Key_Right);
             QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+        } else if (way == Way::OneSwitch) {
+            // The first numeral is offered half as long again.
+            time_->pass(std::chrono::seconds(3));
+            time_->pass(kDefaultScanInterval);
+        } else if (way == Way::TwoSwitches) {
+            switchPress(Qt::Key_Space);
+            switchPress(Qt::Key_Space);
         }
         letGo(way);
     }
@@ -182,12 +218,20 @@ protected:
             case Way::Keys:
                 QTest::keyClick(form.windowHandle(), Qt::Key_Return);
                 break;
+            case Way::OneSwitch:
+                switchPress(Qt::Key_Space);
+                break;
+            case Way::TwoSwitches:
+                switchPress(Qt::Key_Return);
+                break;
         }
     }
 
-    // Where the pointer interrupts: where it carries the sun, or, for the keys, over GIOCA, whose
-    // press would take the keys from the dial.
-    QPoint pointerFor(Way way) { return way == Way::Keys ? middleOf("Command1") : kBareDial; }
+    // Where the pointer interrupts: where it carries the sun, or, for the keys and a scan, over
+    // GIOCA, whose press would take the keys from the dial.
+    QPoint pointerFor(Way way) {
+        return way == Way::Keys || bySwitch(way) ? middleOf("Command1") : kBareDial;
+    }
 
     void interrupt(Interruption interruption, Way way) {
         const QPoint at = pointerFor(way);
@@ -248,10 +292,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
-    // Whether the sun is carried: the pointer shows it, or, carried with the keys, the green hand
-    // points at it.
+    // Whether the sun is carried: the pointer shows it, or, carried with the keys or a scan, the
+    // green hand points at it.
     bool carried(Way way) const {
-        return way == Way::Keys ? e().lnDopo.visible : QGuiApplication::overrideCursor() != nullptr;
+        return way == Way::Keys || bySwitch(way) ? e().lnDopo.visible
+                                                 : QGuiApplication::overrideCursor() != nullptr;
     }
 
     static bool popupOpen() { return QApplication::activePopupWidget() != nullptr; }
@@ -261,6 +306,7 @@ protected:
     SettingsMenu menu{settings, form};
     QWidget anotherWindow;
     std::vector<std::pair<Outcome, QString>> heard;
+    FakeScanTime* time_ = nullptr;
 
 private:
     bool fingerDown_ = false;
@@ -278,7 +324,7 @@ TEST_P(Interrupted, OpensNoMenuAndTheDropThatFollowsScoresAsUsual) {
     EXPECT_FALSE(popupOpen());
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(carried(way)) << "the sun is still carried";
-    if (way == Way::Keys) {
+    if (way == Way::Keys || bySwitch(way)) {
         EXPECT_EQ(QApplication::focusWidget(), control("Picture1")) << "the dial keeps the keys";
     }
 
@@ -300,8 +346,15 @@ std::vector<std::tuple<Way, Interruption>> everyInterruptionOfEveryCarry() {
             cases.emplace_back(way, interruption);
         }
     }
-    // Only a finger held down can have a second one beside it.
+    // Only a finger held down can have a second one beside it. A right click is the switches'
+    // own switch 2.
     cases.emplace_back(Way::Finger, Interruption::SecondFinger);
+    for (Way way : {Way::OneSwitch, Way::TwoSwitches}) {
+        for (Interruption interruption : {Interruption::MiddleClick, Interruption::Wheel,
+                                          Interruption::MenuKey, Interruption::ShiftF10}) {
+            cases.emplace_back(way, interruption);
+        }
+    }
     return cases;
 }
 
@@ -334,6 +387,7 @@ TEST_P(TakenFromTheWindow, PutsTheSunBackAsEscapeDoes) {
     ASSERT_EQ(heard.size(), 1U);
     EXPECT_EQ(heard[0].first, Outcome::PutBack) << "the put-back's sound";
     EXPECT_EQ(heard[0].second, QStringLiteral("Il sole è tornato sul 2."));
+    EXPECT_FALSE(time_->waiting()) << "a scan rests, and nothing runs";
 
     // Letting go afterwards changes nothing; the sun is there to play again.
     giveBack();
@@ -347,7 +401,8 @@ TEST_P(TakenFromTheWindow, PutsTheSunBackAsEscapeDoes) {
 
 std::vector<std::tuple<Way, TakenAway>> everyWayOfTakingEveryCarry() {
     std::vector<std::tuple<Way, TakenAway>> cases;
-    for (Way way : {Way::Drag, Way::TwoClicks, Way::Finger, Way::TwoTaps, Way::Keys}) {
+    for (Way way : {Way::Drag, Way::TwoClicks, Way::Finger, Way::TwoTaps, Way::Keys, Way::OneSwitch,
+                    Way::TwoSwitches}) {
         for (TakenAway takenAway : {TakenAway::AnotherWindowActivated, TakenAway::WindowHidden,
                                     TakenAway::WindowMinimised}) {
             cases.emplace_back(way, takenAway);

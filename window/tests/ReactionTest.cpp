@@ -5,14 +5,17 @@
 // screen reader reads the dial out as it takes the keys after a new question: by then the question
 // must be its description, the attempts counter named for its number and the direction picture
 // shown. The sound and the sentence of a drop come once the window shows it: the pointer is the
-// arrow again, the face shows and the score is named for its number.
+// arrow again, the face shows and the score is named for its number. A switch's scan tells the
+// first item it offers last of all, once the dial has the keys with the question.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QObject>
 
 #include "Announcer.h"
+#include "SwitchInput.h"
 #include "WindowFixture.h"
 
 namespace quartigiro::testing {
@@ -92,6 +95,22 @@ TEST_F(ReactionTest, ADropIsToldOnlyOnceThePointerTheFaceAndTheScoreShowIt) {
     EXPECT_FALSE(atTold->dragPointer) << "the arrow again";
     EXPECT_TRUE(atTold->happyFace);
     EXPECT_EQ(atTold->scoreName, QStringLiteral("Punteggio: 1"));
+}
+
+TEST_F(ReactionTest, AScanTellsItsFirstItemOnlyOnceTheDialHasTheKeysWithTheQuestion) {
+    form.switches().setMode(SwitchMode::One);
+    std::optional<Seen> atItem;
+    bool dialHadTheKeys = false;
+    QObject::connect(&form.announcer(), &Announcer::reachedTold, &form, [&](const QString&) {
+        atItem = seeNow();
+        dialHadTheKeys = QApplication::focusWidget() == control("Picture1");
+    });
+    ask(1, 2);
+    ASSERT_TRUE(atItem.has_value()) << "the first direction was told";
+    EXPECT_TRUE(dialHadTheKeys);
+    EXPECT_EQ(atItem->dialDescription,
+              QStringLiteral("Il sole è sul 2. Giralo di un quarto di giro in senso orario."));
+    EXPECT_EQ(atItem->attemptsName, QStringLiteral("Tentativi: 1"));
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ TEST_F(SettingsMenuTest, IsReadByAScreenReaderAsCheckableItemsWithTheirState) {
     } expected[] = {{"Suoni", true, true},
                     {"Voce", true, false},
                     {"Porta il sole con due clic", true, false},
+                    {"Sensori", false, false},
                     {"Lingua", false, false}};
     ASSERT_EQ(menuSeen->childCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < menuSeen->childCount(); ++i) {
@@ -172,6 +173,68 @@ TEST_F(SettingsMenuTest, IsReadByAScreenReaderAsCheckableItemsWithTheirState) {
         EXPECT_EQ(entry->state().checkable != 0, expected[i].checkable) << expected[i].name;
         EXPECT_EQ(entry->state().checked != 0, expected[i].checked) << expected[i].name;
     }
+}
+
+// The switch modes, the one in use checked, each kept under the key switch; the scan's times on an
+// item below them.
+TEST_F(SettingsMenuTest, OffersTheSwitchModesAndTheScansTimeAndKeepsThePick) {
+    QMenu* switches = item(QStringLiteral("Sensori"))->menu();
+    ASSERT_NE(switches, nullptr);
+    QStringList modes;
+    QAction* times = nullptr;
+    for (QAction* entry : switches->actions()) {
+        if (entry->menu() != nullptr) {
+            times = entry;
+        } else if (!entry->isSeparator()) {
+            modes << entry->text() + (entry->isChecked() ? QStringLiteral(" *") : QString());
+        }
+    }
+    EXPECT_EQ(modes,
+              (QStringList{QStringLiteral("Nessun sensore *"),
+                           QStringLiteral("Un sensore: la scelta evidenziata avanza da sola"),
+                           QStringLiteral("Due sensori: il primo fa avanzare, il secondo "
+                                          "sceglie")}));
+    switches->actions().at(1)->trigger();
+    EXPECT_EQ(settings.switchMode(), SwitchMode::One);
+    EXPECT_EQ(userFileText(), QByteArray("[General]\nswitch=one\n"));
+
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->text(), QStringLiteral("Tempo per ogni scelta"));
+    QStringList offered;
+    for (QAction* time : times->menu()->actions()) {
+        offered << time->text() + (time->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    EXPECT_EQ(offered,
+              (QStringList{QStringLiteral("0,5 s"), QStringLiteral("1 s"), QStringLiteral("1,5 s"),
+                           QStringLiteral("2 s *"), QStringLiteral("3 s"), QStringLiteral("4 s"),
+                           QStringLiteral("5 s")}))
+        << "in the language's own numbers, the default checked";
+    times->menu()->actions().at(2)->trigger();
+    EXPECT_EQ(settings.scanInterval(), std::chrono::milliseconds(1500));
+    EXPECT_EQ(userFileText(), QByteArray("[General]\nswitch=one\nscan-interval=1.5\n"));
+}
+
+TEST_F(SettingsMenuTest, AScanTimeAFileSetIsOfferedCheckedAmongTheOthers) {
+    settings.chooseScanInterval(std::chrono::milliseconds(2500));
+    QMenu* times = form.findChild<QMenu*>(QStringLiteral("scanIntervalMenu"));
+    ASSERT_NE(times, nullptr);
+    QStringList checked;
+    for (QAction* time : times->actions()) {
+        if (time->isChecked()) {
+            checked << time->text();
+        }
+    }
+    EXPECT_EQ(checked, QStringList{QStringLiteral("2,5 s")});
+    EXPECT_EQ(times->actions().size(), 8);
+}
+
+TEST_F(SettingsMenuTest, WithSwitchesTheRightButtonIsNoLongerTheMenusButTheKeyboardStillIs) {
+    menu.setRightClickOpens(false);
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, WindowFixture::onDial(60, 60));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Menu);
+    EXPECT_TRUE(menuOpens());
 }
 
 TEST_F(SettingsMenuTest, WhereChoicesAreKeptSaysNothingOfIt) {
