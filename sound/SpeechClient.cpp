@@ -191,10 +191,17 @@ void SpeechClient::serviceSaid(int message, SPDNotificationType event) {
     }
 }
 
+// The voice found is taken at once, so that the first sentence goes straight to the service.
 void SpeechClient::tellVoice(const QString& code, const Found& found) {
-    if (found && open()) {
-        found(code, !voiceFor(code).isEmpty());
+    if (!found || !open()) {
+        return;
     }
+    const QString voice = voiceFor(code);
+    if (!voice.isEmpty() && voice != speaking_) {
+        spd_set_language(connection_, voice.toUtf8().constData());
+        speaking_ = voice;
+    }
+    found(code, !voice.isEmpty());
 }
 
 QString SpeechClient::voiceFor(const QString& names) {
