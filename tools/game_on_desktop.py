@@ -488,9 +488,12 @@ class Game:
     def release(self, button=1):
         self.desk.x("xdotool", "mouseup", str(button))
 
-    def keys(self, *names):
-        """Keys pressed and released in turn, on whatever window has the keyboard."""
-        self.desk.x("xdotool", "key", "--clearmodifiers", *names)
+    def keys(self, *names, held=False):
+        """Keys pressed and released in turn, on whatever window has the keyboard. Any key or
+        mouse button held is let go of first and held again after, unless `held` keeps it held
+        throughout, as a player who presses a key in the middle of a drag keeps the button."""
+        clear = [] if held else ["--clearmodifiers"]
+        self.desk.x("xdotool", "key", *clear, *names)
 
     # --- what the screen shows of the game ---
 

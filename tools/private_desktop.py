@@ -362,6 +362,12 @@ class PrivateDesktop:
         # clients' requests, and a window mapped in between can be left unmapped for good
         # (openbox drops the request). A probe window shows the window manager at work: it is
         # framed once the window manager maps it; asked again while it is not.
+        # The server's first key from XTest makes its keyboard the one in use, a change of
+        # keyboard map on which the window manager lets go of its key bindings and takes them
+        # again: a key of a test that came in between (Alt+F4) would go to the game instead. One
+        # key now, before the probe below shows the window manager has read all that came
+        # before it.
+        self.x("xdotool", "key", "shift")
         probe = self.start(["xmessage", "-title", "quartigiro-probe", "-geometry", "+0+0",
                             "probe"], name="the probe window")
 
